@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/world/AnimatorController.h"
+
+namespace engine {
+
+/// The id of a trigger or parameter.
+constexpr int AnimatorId(std::string_view name)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char character : name)
+        hash = (hash ^ std::uint8_t(character)) * 16777619u;
+    return int(hash);
+}
+
+/// Plays the states of a controller on the objects below it. Triggers and parameters that no state uses are ignored.
+class Animator : public Component {
+public:
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1;
+    TimeBase timeBase = TimeBase::Game;
+    /// Time and events always advance, but objects are only moved when the frame is drawn, unless this is set. Set it
+    /// when rules read a bone's place.
+    bool alwaysPose = false;
+    /// Raised with the name of each clip event as it passes.
+    Signal<std::string_view> clipEvent;
+
+    /// Calls `action` at each clip event of this name.
+    void OnEvent(std::string name, Action action);
+
+    void Play(std::string_view state, float normalizedTime = 0);
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    void SetFloat(int id, float value);
+    /// Moves the parameter towards `value`, smoothed over `dampTime`.
+    void SetFloat(int id, float value, float dampTime, float deltaTime);
+    float GetFloat(int id) const;
+    void SetBool(int id, bool value) { SetFloat(id, value ? 1.0f : 0.0f); }
+    /// Finds the clips' objects again and returns to the first state.
+    void Rebind();
+
+    std::string_view StateName() const;
+    /// Whole loops and the fraction of the current one.
+    float NormalizedTime() const;
+
+    /// Moves the objects to the current moment. The renderer calls it before it draws.
+    void Pose();
+};
+
+} // namespace engine

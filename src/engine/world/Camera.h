@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A perspective view along its object's +z. The main camera fills the screen behind the interface; any other draws
+/// only into a `CameraView`.
+class Camera : public Component {
+public:
+    bool isMain = false;
+    float fieldOfView = 60; ///< Vertical, in degrees.
+    float nearPlane = 0.3f;
+    float farPlane = 200;
+    Color background = Color::Hex(0x2b2140); ///< May be clear for a camera that draws into a panel.
+    std::uint32_t layerMask = 1; ///< Bit n draws the objects of layer n.
+    Vec2 lensShift{0}; ///< Moves the picture by this many half-screens, without turning the camera.
+
+    /// The running main camera that was enabled last, or null.
+    static Camera* Main();
+
+    Mat4 View() const;
+    /// To OpenGL's clip space.
+    Mat4 Projection(float aspect) const;
+    /// Pixels from the screen's lower left; z is the depth in front of the camera.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec2 pixels, float depth) const;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Application;
+} // namespace engine
+
+namespace liftora {
+
+struct ProviderOptions {
+    bool offline = false; ///< Every outside service fails.
+    std::string remoteFile; ///< A JSON object of remote values, served over the shipped ones.
+    std::string backendUrl; ///< Empty runs the backend inside the game.
+};
+
+/// Puts something behind each of the engine's service interfaces.
+void InstallProviders(engine::Application& application, const ProviderOptions& options);
+
+} // namespace liftora
