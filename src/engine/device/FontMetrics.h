@@ -9,6 +9,8 @@ public:
     virtual ~FontMetrics() = default;
 
     virtual float Advance(char32_t character) const { return character == U' ' ? 0.26f : 0.58f; }
+    /// What is added between two characters; mostly negative.
+    virtual float Kerning(char32_t /*left*/, char32_t /*right*/) const { return 0; }
     virtual float LineHeight() const { return 1.1f; }
 };
 

@@ -34,16 +34,30 @@ public:
     bool loop = false;
     bool playOnEnable = false;
 
+    /// From the clip's start.
     void Play();
     void Stop();
     void Pause();
     void UnPause();
     bool IsPlaying() const;
-
-    float Volume() const;
+    float Volume() const { return volume; }
     void SetVolume(float value);
-    bool IsMuted() const;
+    bool IsMuted() const { return muted; }
     void SetMuted(bool value);
+
+private:
+    enum class State { Stopped, Playing, Paused };
+
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    void SendVolume() const;
+
+    State state = State::Stopped;
+    double endsAt = 0; ///< Real time.
+    double pausedAt = 0;
+    unsigned voice = 0;
+    float volume = 1;
+    bool muted = false;
 };
 
 } // namespace engine
