@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/world/AnimatorController.h"
+#include "engine/world/ClipSampler.h"
 
 namespace engine {
 
@@ -46,6 +47,45 @@ public:
 
     /// Moves the objects to the current moment. The renderer calls it before it draws.
     void Pose();
+
+private:
+    /// One state's clip at one moment.
+    struct Playback {
+        const AnimatorController::State* state = nullptr;
+        const AnimationClip* clip = nullptr;
+        float time = 0; ///< Normalised.
+    };
+    struct Parameter {
+        int id;
+        float value;
+    };
+    /// What a state's names come to, worked out once.
+    struct StateIds {
+        int trigger, variant, speed, time;
+        bool pending = false;
+        std::unique_ptr<StateBehaviour> behaviour;
+    };
+
+    void Animate() override;
+    void OnDisable() override;
+
+    bool Prepare();
+    int IndexOf(std::string_view state) const;
+    StateIds& CurrentIds();
+    void TakeTrigger();
+    void Enter(int index, float normalizedTime, float fade);
+    void Advance(float seconds);
+    void RaiseEvents(float from, float to);
+
+    std::shared_ptr<const AnimatorController> prepared; ///< The controller that `ids` describes.
+    std::vector<StateIds> ids;
+    std::vector<Parameter> parameters;
+    ClipSampler sampler;
+    Playback current, previous;
+    float fadeLeft = 0, fadeLength = 0;
+    unsigned entries = 0; ///< Counts state changes, so that one made by an event's listener is noticed.
+    bool triggered = false;
+    bool posed = false;
 };
 
 } // namespace engine

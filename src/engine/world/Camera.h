@@ -28,6 +28,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine

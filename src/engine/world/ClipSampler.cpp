@@ -1,0 +1,122 @@
+#include "engine/world/ClipSampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Vec3 Mix(Vec3 a, Vec3 b, float share)
+{
+    return a + (b - a) * share;
+}
+
+Quat Mix(Quat a, Quat b, float share)
+{
+    return glm::normalize(a * (1 - share) + b * (glm::dot(a, b) < 0 ? -share : share));
+}
+
+/// The first sample is the clip's start and the last its end.
+template <class T>
+void Read(const std::vector<T>& samples, float time, T& value)
+{
+    if (samples.empty())
+        return;
+    const std::size_t last = samples.size() - 1;
+    const float place = time * float(last);
+    const auto before = std::size_t(place);
+    value = Mix(samples[before], samples[std::min(before + 1, last)], place - float(before));
+}
+
+} // namespace
+
+void ClipSampler::Bind(Object& root, const AnimatorController& controller)
+{
+    Unbind();
+    for (const auto& state : controller.states) {
+        for (const auto& clip : state.clips) {
+            const auto [entry, isNew] = trackTargets.try_emplace(clip.get());
+            if (!isNew)
+                continue;
+            for (const auto& track : clip->tracks) {
+                Object* object = root.Find(track.target);
+                entry->second.push_back(object ? TargetFor(*object) : -1);
+                if (!object)
+                    continue;
+                Target& target = targets[entry->second.back()];
+                target.moves |= !track.positions.empty();
+                target.turns |= !track.rotations.empty();
+                target.scales |= !track.scales.empty();
+            }
+        }
+    }
+    first.resize(targets.size());
+    second.resize(targets.size());
+    bound = true;
+}
+
+void ClipSampler::Unbind()
+{
+    for (const Target& target : targets)
+        Write(target, target.rest);
+    targets.clear();
+    trackTargets.clear();
+    bound = false;
+}
+
+void ClipSampler::Apply(
+    const AnimationClip* clip, float time, const AnimationClip* other, float otherTime, float otherShare)
+{
+    Sample(clip, time, first);
+    if (otherShare > 0) {
+        Sample(other, otherTime, second);
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            first[i] = {Mix(first[i].position, second[i].position, otherShare),
+                Mix(first[i].rotation, second[i].rotation, otherShare),
+                Mix(first[i].scale, second[i].scale, otherShare)};
+        }
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        Write(targets[i], first[i]);
+}
+
+int ClipSampler::TargetFor(Object& object)
+{
+    const auto known = std::ranges::find(targets, Ref<Object>(object), &Target::object);
+    if (known != targets.end())
+        return int(known - targets.begin());
+    targets.push_back({object, {object.LocalPosition(), object.LocalRotation(), object.LocalScale()}});
+    return int(targets.size()) - 1;
+}
+
+void ClipSampler::Sample(const AnimationClip* clip, float time, std::vector<Placement>& out) const
+{
+    std::ranges::transform(targets, out.begin(), &Target::rest);
+    if (!clip)
+        return;
+    const float moment = Clamp01(clip->loops ? time - std::floor(time) : time);
+    const std::vector<int>& places = trackTargets.at(clip);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i] < 0)
+            continue;
+        Placement& placement = out[places[i]];
+        Read(clip->tracks[i].positions, moment, placement.position);
+        Read(clip->tracks[i].rotations, moment, placement.rotation);
+        Read(clip->tracks[i].scales, moment, placement.scale);
+    }
+}
+
+void ClipSampler::Write(const Target& target, const Placement& placement)
+{
+    Object* object = target.object.Get();
+    if (!object)
+        return;
+    if (target.moves)
+        object->SetLocalPosition(placement.position);
+    if (target.turns)
+        object->SetLocalRotation(placement.rotation);
+    if (target.scales)
+        object->SetLocalScale(placement.scale);
+}
+
+} // namespace engine
