@@ -110,4 +110,7 @@ private:
     std::unique_ptr<State> state;
 };
 
+/// The runtime and the providers with one empty scene and none of the game: for testing components by themselves.
+Driver EmptyStage(DriverOptions options = {});
+
 } // namespace liftora

@@ -12,8 +12,6 @@ void ExpectFaults(int count);
 /// Whether a line logged during this test holds `text`.
 bool WasLogged(std::string_view text);
 
-/// The runtime and the providers with one empty scene and none of the game: for testing components by themselves.
-Driver EmptyStage(DriverOptions options = {});
 /// A canvas that covers the screen, in the active scene.
 Object& AddCanvas();
 

@@ -38,7 +38,7 @@ public:
     template <class Interface>
     void Provide(std::shared_ptr<std::type_identity_t<Interface>> service)
     {
-        services.push_back({typeid(Interface), std::move(service)});
+        AddService({typeid(Interface), std::move(service)});
     }
     /// Null when nobody has provided one.
     void* FindService(std::type_index type) const;
@@ -61,6 +61,9 @@ private:
         std::type_index type;
         std::shared_ptr<void> service;
     };
+
+    void AddService(ServiceEntry entry);
+    static void ChangeScenes();
 
     Options options;
     std::vector<ServiceEntry> services;

@@ -109,6 +109,8 @@ private:
     }
     Task CallLater(float seconds, TimeBase base, Action action);
     void Skip(Phase phase);
+    void CallHook(const char* name, void (Component::*hook)());
+    void ReportFault(const char* hook, const std::exception& error) const;
     void Wake();
     void Refresh();
     void Retire();
@@ -117,7 +119,8 @@ private:
     std::vector<std::function<void()>> cleanUps;
     std::array<int, PhaseCount> listIndex{-1, -1, -1, -1, -1};
     unsigned skippedPhases = 0;
-    int routineCount = 0;
+    bool mayHaveRoutines = false;
+    bool mayHaveCalls = false;
     bool enabled = true;
     bool awake = false;
     bool running = false;

@@ -177,7 +177,7 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool active = false;
-    bool building = false;
+    bool suspended = false; ///< Held inactive while it is being built or destroyed.
     bool doomed = false;
 };
 

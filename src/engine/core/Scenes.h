@@ -74,7 +74,9 @@ private:
     static void Condemn(Ref<Entity> entity);
     static void DestroyCondemned();
     static void DestroyNow(Object& object);
-    static void RunRequests();
+    static void Retire(Object& object);
+    static bool RunRequests();
+    static void LoadNow(const std::string& name, bool additive);
     static void UnloadNow(Object& root);
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);

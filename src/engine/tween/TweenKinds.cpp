@@ -47,9 +47,8 @@ template <auto Get, auto Set, class T>
 Tween Property(Object& target, T end, float duration)
 {
     return Play(target, duration, [end](Object& object) {
-        return [start = std::invoke(Get, object), end](Object& moved, float progress) {
-            std::invoke(Set, moved, Blend(start, end, progress));
-        };
+        return [start = std::invoke(Get, object), end](
+                   Object& moved, float progress) { std::invoke(Set, moved, Blend(start, end, progress)); };
     });
 }
 

@@ -10,15 +10,18 @@ enum class SortingLayer { Default, Popup, Overlay };
 /// gives its tree a place of its own in the drawing order. Canvases draw by layer, then order, then tree order.
 ///
 /// The interface's world space has its origin at the screen's centre and is always `Reference.y` units high.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr Vec2 Reference{720, 1280};
 
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
 
-    /// For an outermost canvas: 0 fits the reference width, 1 the reference height. Whatever it says, the canvas is
-    /// never narrower or lower than the reference, so that a screen laid out for that size always fits.
+    /// An outermost canvas scales so that all of the reference fits, and a screen laid out for that size with it.
+    /// Switched off, it scales by `Match` instead.
+    bool alwaysFits = true;
+
+    /// 0 fits the reference width, 1 the reference height.
     float Match() const { return match; }
     void SetMatch(float value);
 
@@ -35,7 +38,7 @@ private:
 };
 
 /// Fades or switches off a whole tree.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true; ///< When false, controls inside do not react.
@@ -43,6 +46,6 @@ public:
 };
 
 /// Clips the drawing and the touches of its object's tree to its rectangle.
-class Mask : public Component { };
+class Mask final : public Component { };
 
 } // namespace engine

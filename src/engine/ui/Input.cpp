@@ -45,9 +45,8 @@ PerRun<State> state;
 template <class Handler>
 Object* FindHandling(Object* object)
 {
-    const auto handles = [](const auto& component) {
-        return component->IsRunning() && dynamic_cast<Handler*>(component.get());
-    };
+    const auto handles
+        = [](const auto& component) { return component->IsRunning() && dynamic_cast<Handler*>(component.get()); };
     while (object && std::ranges::none_of(object->Components(), handles))
         object = object->Parent();
     return object;

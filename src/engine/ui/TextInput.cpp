@@ -76,7 +76,6 @@ void TextInput::Show()
     if (label) {
         label->richText = false;
         label->SetText(text);
-        label->showsCaret = Focused() == this;
     }
     if (placeholder)
         placeholder->SetActive(text.empty() && Focused() != this);
