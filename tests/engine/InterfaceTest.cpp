@@ -89,7 +89,7 @@ TEST_F(Touches, ADragScrollsInPlaceOfClickingAndTheMaskHidesWhatIsOutside)
     EXPECT_EQ(view.MaxOffset(), 780);
     EXPECT_FALSE(game.CanTap("row[4]"));
 
-    game.Drag({360, 730}, {360, 450}, 0.2);
+    game.Drag({360, 730}, {360, 450}, 0.1);
     game.Wait(3);
     EXPECT_EQ(view.Offset(), 780);
     EXPECT_EQ(clicks, 0);
