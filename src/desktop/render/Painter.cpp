@@ -1,0 +1,210 @@
+#include "desktop/render/Painter.h"
+
+#include "desktop/render/Typeface.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/world/ParticleSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float WidestOutline = 0.2f;
+constexpr float OutlineDrop = 0.22f; ///< An outline sits lower by this share of its width, like a button's lip.
+constexpr float ItalicSlant = 0.2f;
+constexpr float SmallestParticleRaster = 16;
+
+/// The part of `bounds` that a straight fill shows.
+Box FilledPart(const Image& image, Box bounds)
+{
+    if (image.fill == Image::Fill::Radial)
+        return bounds;
+    const int axis = image.fill == Image::Fill::FromLeft || image.fill == Image::Fill::FromRight ? 0 : 1;
+    const float hidden = bounds.size[axis] * (1 - Clamp01(image.fillAmount));
+    bounds.size[axis] -= hidden;
+    if (image.fill == Image::Fill::FromRight || image.fill == Image::Fill::FromTop)
+        bounds.min[axis] += hidden;
+    return bounds;
+}
+
+/// The direction a quarter turn on from a clock hand at `degrees`.
+Vec2 ClockwiseOf(float degrees)
+{
+    return {std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))};
+}
+
+/// Where the picture goes within the rectangle, or beyond it when it covers it.
+Box PictureBox(const Image& image, Vec2 shape, const Box& bounds)
+{
+    if (!image.keepAspect)
+        return bounds;
+    const Vec2 fit = bounds.size / shape;
+    const Vec2 size = shape * (image.cover ? std::max(fit.x, fit.y) : std::min(fit.x, fit.y));
+    return {bounds.Center() - size / 2.0f, size};
+}
+
+} // namespace
+
+Painter::Painter(const Typeface& typeface, FrameStats& stats)
+    : typeface(typeface)
+    , batch(stats)
+    , atlas(typeface, [this] { batch.Flush(); })
+{
+}
+
+void Painter::Begin(Vec2 viewport)
+{
+    batch.Begin(viewport);
+    restingScale = std::min(viewport.x / Canvas::Reference.x, viewport.y / Canvas::Reference.y);
+}
+
+void Painter::Draw(const Image& image, const Box& bounds, const Placement& placement)
+{
+    if (bounds.IsEmpty() || !(image.fillAmount > 0))
+        return;
+    if (!image.GetSprite()) {
+        AddPiece(image, {bounds, atlas.White()}, FilledPart(image, bounds), placement);
+        return;
+    }
+    const Svg& svg = atlas.Drawing(image.GetSprite());
+    if (!svg)
+        return;
+    if (svg.Slices()) {
+        DrawSliced(image, svg, bounds, placement);
+        return;
+    }
+    const Box picture = PictureBox(image, svg.Size(), bounds);
+    const Vec2 stretch = picture.size / svg.Size();
+    const float width = svg.Size().x * std::sqrt(stretch.x * stretch.y) * RasterScale(placement);
+    const Box window = FilledPart(image, image.cover ? bounds : picture);
+    AddPiece(image, {picture, atlas.Place(image.GetSprite(), width)}, window, placement);
+}
+
+void Painter::DrawSliced(const Image& image, const Svg& svg, const Box& bounds, const Placement& placement)
+{
+    const Insets slices = svg.Slices().value_or(Insets());
+    const Vec2 low{slices.left, slices.bottom}, high{slices.right, slices.top};
+    const Vec2 room = bounds.size / glm::max(low + high, 0.001f);
+    const float borderScale = std::min({image.sliceScale, room.x, room.y});
+
+    // A bar keeps its round end as it shortens; only once both ends meet is it cropped.
+    const Box window = FilledPart(image, bounds);
+    Box body{window.min, glm::max(window.size, (low + high) * borderScale)};
+    body.min = glm::min(body.min, bounds.Max() - body.size);
+
+    const Box place = atlas.Place(image.GetSprite(), svg.Size().x * borderScale * RasterScale(placement));
+    const Vec2 lines[] = {body.min, body.min + low * borderScale, body.Max() - high * borderScale, body.Max()};
+    const Vec2 uvs[] = {
+        place.min, place.min + place.size * low / svg.Size(), place.Max() - place.size * high / svg.Size(), place.Max()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const Vec2* grid) {
+                const Vec2 corner{grid[column].x, grid[row].y};
+                return Box{corner, Vec2(grid[column + 1].x, grid[row + 1].y) - corner};
+            };
+            if (!cell(lines).IsEmpty())
+                AddPiece(image, {cell(lines), cell(uvs)}, window, placement);
+        }
+    }
+}
+
+void Painter::AddPiece(const Image& image, Polygon piece, const Box& window, const Placement& placement)
+{
+    const FlatPaint paint{image.color, image.greyscale};
+    piece.Clip(window);
+    const float sweep = std::clamp(image.radialSweep * Clamp01(image.fillAmount), -360.0f, 360.0f);
+    if (image.fill != Image::Fill::Radial || std::abs(sweep) == 360) {
+        Add(piece, atlas.Texture(), paint, placement);
+        return;
+    }
+    // In two halves, since only a wedge of up to half a turn is convex.
+    const float half = std::abs(sweep) / 2;
+    const float start = image.radialStart + std::min(sweep, 0.0f);
+    for (const float from : {start, start + half}) {
+        Polygon wedge = piece;
+        wedge.Cut(window.Center(), ClockwiseOf(from));
+        wedge.Cut(window.Center(), -ClockwiseOf(from + half));
+        Add(wedge, atlas.Texture(), paint, placement);
+    }
+}
+
+void Painter::Draw(const Label& label, const Box& bounds, const Placement& placement)
+{
+    if (label.Text().empty())
+        return;
+    const TextLayout layout = LayOutText(label, bounds, typeface);
+    const float pixelsPerUnit = placement.Scale();
+    const auto addCharacter = [&](const PlacedCharacter& character, Color color, float outline) {
+        const float size = character.style.size;
+        Mat4 toLabel(size);
+        toLabel[1].x = character.style.italic ? size * ItalicSlant : 0;
+        toLabel[3] = {character.origin.x, character.origin.y - outline * OutlineDrop * size, 0, 1};
+
+        // The field reaches further than most outlines need; the rest would only be empty pixels.
+        const Atlas::Glyph glyph = atlas.Place(character.style.character);
+        const float unused = std::max(0.0f, GlyphField::Reach - outline - 1 / (size * pixelsPerUnit));
+        Polygon polygon(glyph.bounds, glyph.place);
+        polygon.Clip({glyph.bounds.min + unused, glyph.bounds.size - 2 * unused});
+        polygon.Transform(toLabel);
+        const float edge = (GlyphField::Reach - outline) / GlyphField::Span;
+        Add(polygon, atlas.Texture(), {color, false, edge, GlyphField::Span * size * pixelsPerUnit}, placement);
+    };
+
+    if (label.outlineWidth > 0) {
+        // Squared, so that fading text does not darken as its outline shows through it.
+        const float alpha = label.outlineColor.a * label.color.a * label.color.a * placement.alpha;
+        for (const PlacedCharacter& character : layout.characters)
+            addCharacter(character, label.outlineColor.WithAlpha(alpha), std::min(label.outlineWidth, WidestOutline));
+    }
+    for (const PlacedCharacter& character : layout.characters) {
+        const std::optional<Color>& own = character.style.color;
+        addCharacter(character, own ? own->WithAlpha(own->a * label.color.a) : label.color, 0);
+    }
+}
+
+void Painter::Draw(const ParticleSystem& system, const Particle& particle, Vec2 velocity, const Placement& placement)
+{
+    if (!(particle.size > 0))
+        return;
+    Vec2 size(particle.size);
+    Box place = atlas.White();
+    if (system.sprite) {
+        const Svg& svg = atlas.Drawing(system.sprite);
+        if (!svg)
+            return;
+        size.y *= svg.Size().y / svg.Size().x;
+        const float width = std::max(particle.size * placement.Scale(), SmallestParticleRaster);
+        place = atlas.Place(system.sprite, std::exp2(std::ceil(std::log2(width))));
+    }
+    const float angle = system.alignToVelocity ? std::atan2(velocity.y, velocity.x) : glm::radians(particle.angle);
+    Polygon polygon({size / -2.0f, size}, place);
+    polygon.Transform(glm::mat4_cast(glm::angleAxis(angle, Vec3(0, 0, 1))));
+    Add(polygon, atlas.Texture(), {particle.color}, placement);
+}
+
+void Painter::Draw(GLuint picture, Color color, const Box& bounds, const Placement& placement)
+{
+    Add({bounds, {{0, 0}, {1, 1}}}, picture, {color}, placement);
+}
+
+float Painter::RasterScale(const Placement& placement) const
+{
+    const float zoom = placement.Scale() / restingScale;
+    if (zoom > 1.25f)
+        return restingScale * std::ceil(zoom - 0.25f);
+    return restingScale * (zoom > 0.55f ? 1 : zoom > 0.27f ? 0.5f : 0.25f);
+}
+
+void Painter::Add(Polygon polygon, GLuint texture, FlatPaint paint, const Placement& placement)
+{
+    paint.color.a *= placement.alpha;
+    if (paint.color.a <= 0)
+        return;
+    polygon.Transform(placement.toScreen);
+    polygon.Clip(placement.clip);
+    batch.Add(polygon, texture, paint, placement.depth);
+}
+
+} // namespace engine
