@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/FramePacer.h"
+#include "desktop/audio/Speaker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/device/Clock.h"
@@ -67,6 +68,12 @@ void Desktop::Equip(Application& application)
     application.Provide<Clock>(std::make_shared<SystemClock>());
     application.Provide<Executor>(std::make_shared<Executor>(true));
     application.Provide<FontMetrics>(typeface);
+    try {
+        speaker = std::make_shared<Speaker>();
+        application.Provide<AudioOutput>(speaker);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("{}. Playing on in silence.", error.what());
+    }
     FitScreen();
 }
 
@@ -139,8 +146,11 @@ void Desktop::HandleWindow(const SDL_WindowEvent& event, Application& applicatio
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
         application.SetFocused(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     const bool away = (SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-    if (away != application.IsPaused())
-        application.SetPaused(away);
+    if (away == application.IsPaused())
+        return;
+    application.SetPaused(away);
+    if (speaker)
+        speaker->Suspend(away);
 }
 
 void Desktop::FitScreen()

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Application;
+class Speaker;
 
 /// The game in a window: it gives an application its screen, sound and pointer, and steps it until the player quits.
 class Desktop {
@@ -28,6 +29,7 @@ private:
     GlWindow window;
     std::shared_ptr<Typeface> typeface;
     Renderer renderer;
+    std::shared_ptr<Speaker> speaker; ///< Null with no sound device.
     glm::ivec2 corner{0}; ///< Of the game's screen within a window that is too wide for it.
     int slowFrames = 0;
     bool closing = false;

@@ -3,6 +3,8 @@
 #include "desktop/render/Typeface.h"
 #include "engine/ui/Sprite.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

@@ -95,16 +95,17 @@ void Renderer::DrawWorld(const Camera& camera, RenderTarget& target, glm::ivec2 
 
     painter.Begin(size);
     glDepthMask(GL_FALSE);
-    DrawWorldParticles(view);
+    DrawWorldParticles(view, false);
     glDisable(GL_DEPTH_TEST);
+    DrawWorldParticles(view, true);
     DrawWorldLabels(view);
     target.Resolve();
 }
 
-void Renderer::DrawWorldParticles(const Viewpoint& view)
+void Renderer::DrawWorldParticles(const Viewpoint& view, bool inFront)
 {
     for (const auto& [system, toWorld] : contents.particleSystems) {
-        if (!view.Draws(*system))
+        if (system->drawnInFront != inFront || !view.Draws(*system))
             continue;
         const Mat4 toClip = view.toClip * toWorld;
         const float scale = LargestScale(toWorld);

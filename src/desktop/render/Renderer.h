@@ -21,7 +21,7 @@ public:
 
 private:
     void DrawWorld(const Camera& camera, RenderTarget& target, glm::ivec2 size);
-    void DrawWorldParticles(const Viewpoint& view);
+    void DrawWorldParticles(const Viewpoint& view, bool inFront);
     void DrawWorldLabels(const Viewpoint& view);
     void DrawPanels(const std::vector<PlacedObject>& interface);
     void DrawInterface(const std::vector<PlacedObject>& interface);

@@ -2,6 +2,8 @@
 
 #include "engine/world/Camera.h"
 
+#include <algorithm>
+
 namespace engine {
 
 struct Sphere {

@@ -75,6 +75,7 @@ public:
     Emitter emitter;
     bool playOnEnable = false;
     bool alignToVelocity = false; ///< Turns each sprite's +x along its motion on the screen.
+    bool drawnInFront = false; ///< In the world: no mesh hides it.
     Signal<> stopped; ///< The last particle has died.
 
     /// Starts a round of emitting; the living particles stay.

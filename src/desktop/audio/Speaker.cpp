@@ -1,0 +1,35 @@
+#include "desktop/audio/Speaker.h"
+
+#include "desktop/audio/Synthesiser.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* NoDevice = "There is no sound device";
+constexpr int BufferSamples = 1024;
+
+void FillBuffer(void* mixer, Uint8* buffer, int bytes)
+{
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
+}
+
+} // namespace
+
+Speaker::Speaker()
+    : audio(SDL_INIT_AUDIO, NoDevice)
+{
+    SDL_AudioSpec format{};
+    format.freq = SampleRate;
+    format.format = AUDIO_F32SYS;
+    format.channels = 1;
+    format.samples = BufferSamples;
+    format.callback = FillBuffer;
+    format.userdata = static_cast<Mixer*>(this);
+    device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device == 0)
+        ThrowSdlError(NoDevice);
+    Suspend(false);
+}
+
+} // namespace engine

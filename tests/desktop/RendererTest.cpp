@@ -1,0 +1,120 @@
+#include "desktop/Screenshot.h"
+#include "engine/ui/CameraView.h"
+#include "engine/world/Camera.h"
+#include "scenes/models/Shapes.h"
+#include "support/Testing.h"
+
+namespace liftora {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Ink = Color::Hex(0x2b2140);
+
+Driver SmallStage()
+{
+    DriverOptions options;
+    options.screenSize = {360, 640}; // Two canvas units to a pixel.
+    Driver stage = EmptyStage(options);
+    stage.Frames(1);
+    return stage;
+}
+
+Camera& AddCamera(Color background)
+{
+    auto& camera = Scenes::Create("camera").Add<Camera>();
+    camera.Owner().SetPosition({0, 0, -5});
+    camera.background = background;
+    return camera;
+}
+
+template <class T, class... Args>
+T& AddGraphic(Object& parent, Vec2 topLeft, Vec2 size, Args... args)
+{
+    Object& object = parent.AddChild("graphic");
+    object.Rect().Place(anchor::TopLeft, {topLeft.x, -topLeft.y}, size);
+    return object.Add<T>(args...);
+}
+
+/// How many pixels of a row have this colour.
+int CountInRow(const Screenshot& shot, int y, Color color)
+{
+    int count = 0;
+    for (int x = 0; x < 360; ++x)
+        count += shot.PixelAt(x, y) == color;
+    return count;
+}
+
+TEST(Renderer, DrawsFillsSlicesClipsAndTextInOneCall)
+{
+    Driver stage = SmallStage();
+    Sprite::Define("frame", [] {
+        return R"(<svg width="60" height="60" data-slice="20 20 20 20"><rect width="60" height="60" fill="#00f"/>)"
+               R"(<rect x="10" y="10" width="40" height="40" fill="#0f0"/></svg>)";
+    });
+    Object& canvas = AddCanvas();
+    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = colors::Black;
+    AddGraphic<Image>(canvas, {0, 0}, {600, 100}, Sprite("frame"));
+    AddGraphic<Image>(canvas, {0, 200}, {400, 100}).fillAmount = 0.25f;
+    auto& dial = AddGraphic<Image>(canvas, {0, 400}, {200, 200});
+    dial.fill = Image::Fill::Radial;
+    dial.fillAmount = 0.75f;
+    auto& mask = AddGraphic<Mask>(canvas, {0, 700}, {80, 100});
+    AddGraphic<Image>(mask.Owner(), {0, 0}, {700, 100}).color = Red;
+    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, "H<color=#00ff00>H\xff</color>", 160.0f);
+    label.outlineColor = Blue;
+    label.outlineWidth = 0.1f;
+    stage.Frames(1);
+
+    Screenshot shot;
+    shot.Take();
+    EXPECT_EQ(shot.Stats().drawCalls, 1);
+    EXPECT_EQ(CountInRow(shot, 25, Blue), 10) << "the borders must not stretch";
+    EXPECT_EQ(CountInRow(shot, 25, Green), 290);
+    EXPECT_EQ(CountInRow(shot, 125, colors::White), 50);
+    EXPECT_EQ(shot.PixelAt(25, 225), colors::Black);
+    EXPECT_EQ(shot.PixelAt(75, 225), colors::White);
+    EXPECT_EQ(CountInRow(shot, 275, colors::White), 100);
+    EXPECT_EQ(CountInRow(shot, 375, Red), 40);
+    for (const Color color : {colors::White, Green, Blue})
+        EXPECT_GT(CountInRow(shot, 500, color), 15);
+}
+
+TEST(Renderer, BendsOutlinesAndCullsMeshesAndShowsThemInPanels)
+{
+    Driver stage = SmallStage();
+    AddCamera(Blue).isMain = true;
+    Object& bone = Scenes::Create("bone");
+    auto& ball = Scenes::Create("ball").Add<SkinnedMeshRenderer>();
+    ball.mesh = MeshSource("swelling ball", [] {
+        Mesh mesh = shapes::Ball(0.5f, 24).Paint(Red).ToMesh();
+        mesh.bindPoses = {Mat4(1)};
+        BlendShape& swelling = mesh.blendShapes.emplace_back();
+        for (const Vertex& vertex : mesh.vertices)
+            swelling.positions.push_back(vertex.position);
+        return mesh;
+    });
+    ball.bones = {bone};
+    ball.materials = {std::make_shared<Material>(Material{.outline = 3, .unlit = true})};
+    stage.Frames(1);
+
+    Screenshot shot;
+    shot.Take();
+    EXPECT_NEAR(CountInRow(shot, 320, Red), 110, 4);
+    EXPECT_GE(CountInRow(shot, 320, Ink), 4);
+    ball.blendWeights[0] = 100;
+    shot.Take();
+    EXPECT_NEAR(CountInRow(shot, 320, Red), 225, 5);
+    bone.SetPosition({0, 0, -20});
+    shot.Take();
+    EXPECT_EQ(shot.Stats().triangles, 0);
+
+    auto& panel = AddGraphic<CameraView>(AddCanvas(), {0, 0}, {200, 200});
+    panel.camera = AddCamera(colors::Clear);
+    panel.camera->Owner().SetPosition({0, -1.5f, -25});
+    stage.Frames(1);
+    shot.Take();
+    EXPECT_EQ(shot.PixelAt(50, 25), Red);
+    EXPECT_EQ(shot.PixelAt(50, 75), Blue);
+}
+
+} // namespace
+} // namespace liftora
