@@ -16,7 +16,9 @@ int main(int argc, char** argv)
         ProviderOptions providers;
         CLI::App commandLine("Liftora, an idle gym-and-boxing game. The mouse is your finger; Escape goes back.");
         commandLine.set_version_flag("--version", "Liftora " + Version());
-        commandLine.add_option("--data-dir", dataPath, "Where progress is kept")->type_name("DIR")->capture_default_str();
+        commandLine.add_option("--data-dir", dataPath, "Where progress is kept")
+            ->type_name("DIR")
+            ->capture_default_str();
         commandLine.add_option("--backend", providers.backendUrl, "A liftora-backend to share the leaderboard through")
             ->type_name("URL");
         CLI11_PARSE(commandLine, argc, argv);

@@ -46,8 +46,8 @@ TEST(Sounds, NoneIsSilentOrClipsOrClicksAtItsEnds)
 
 TEST(Sounds, AMalformedRecipeIsRefused)
 {
-    for (const char* text : {"", "length 1e9", "length 1\nvoice kazoo", "length 1\nvoice sine gain", "length 1\nnote 0 1",
-             "length 1\nnote 0 1 H4", "length 1\nnote -1 1 C4", "length 1\necho 0.1 3"})
+    for (const char* text : {"", "length 1e9", "length 1\nvoice kazoo", "length 1\nvoice sine gain",
+             "length 1\nnote 0 1", "length 1\nnote 0 1 H4", "length 1\nnote -1 1 C4", "length 1\necho 0.1 3"})
         EXPECT_THROW(Recipe::Parse(text), std::runtime_error) << text;
 }
 

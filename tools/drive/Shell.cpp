@@ -98,6 +98,8 @@ void Shell::Run(std::string_view command, std::string_view arguments, Json& answ
         game.Back();
     } else if (command == "away") {
         game.Away(PopSeconds(arguments));
+    } else if (command == "shot") {
+        Shoot(std::string(arguments), answer);
     } else if (command == "quit") {
         game.Quit();
         hasQuit = true;
@@ -115,6 +117,15 @@ void Shell::Run(std::string_view command, std::string_view arguments, Json& answ
     } else {
         throw std::invalid_argument(fmt::format("there is no command \"{}\"", command));
     }
+}
+
+void Shell::Shoot(const std::string& pngPath, Json& answer)
+{
+    if (!screenshot)
+        screenshot.emplace();
+    screenshot->Save(pngPath);
+    answer["triangles"] = screenshot->Stats().triangles;
+    answer["drawCalls"] = screenshot->Stats().drawCalls;
 }
 
 void Shell::Look(Json& answer) const

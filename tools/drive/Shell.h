@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/Screenshot.h"
 #include "driver/Driver.h"
 #include "engine/storage/Json.h"
 
@@ -17,8 +18,10 @@ public:
 private:
     void Run(std::string_view command, std::string_view arguments, Json& answer);
     void Look(Json& answer) const;
+    void Shoot(const std::string& pngPath, Json& answer);
 
     Driver game;
+    std::optional<Screenshot> screenshot; ///< Made for the first shot: nothing else needs OpenGL.
     bool hasQuit = false;
 };
 

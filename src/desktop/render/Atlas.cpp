@@ -74,7 +74,8 @@ Atlas::Glyph Atlas::Place(char32_t character)
 Atlas::SpriteEntry& Atlas::Entry(const Sprite& sprite)
 {
     const auto found = sprites.find(sprite.Path());
-    return (found != sprites.end() ? found : sprites.emplace(sprite.Path(), SpriteEntry{Svg(sprite), {}}).first)->second;
+    return (found != sprites.end() ? found : sprites.emplace(sprite.Path(), SpriteEntry{Svg(sprite), {}}).first)
+        ->second;
 }
 
 Box Atlas::Store(const Bitmap& bitmap)

@@ -40,7 +40,7 @@ void main()
 
 FlatBatch::FlatBatch(FrameStats& stats)
     : stats(stats)
-    , program(VertexShader, FragmentShader)
+    , program({VertexShader}, {FragmentShader})
 {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);

@@ -12,11 +12,11 @@ const void* AsPointer(std::size_t offset)
     return reinterpret_cast<const void*>(offset); // NOLINT(performance-no-int-to-ptr)
 }
 
-void AttachShader(GLuint program, GLenum kind, const std::string& source)
+void AttachShader(GLuint program, GLenum kind, Program::Source source)
 {
     const GLuint shader = glCreateShader(kind);
-    const char* pieces[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
-    glShaderSource(shader, 2, pieces, nullptr);
+    source.insert(source.begin(), "#version 300 es\nprecision highp float;\n");
+    glShaderSource(shader, GLsizei(source.size()), source.data(), nullptr);
     glCompileShader(shader);
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -30,7 +30,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source)
 
 } // namespace
 
-Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
+Program::Program(const Source& vertexSource, const Source& fragmentSource)
     : id(glCreateProgram())
 {
     AttachShader(id, GL_VERTEX_SHADER, vertexSource);

@@ -51,8 +51,10 @@ inline Rgba Pack(Color color)
 
 class Program {
 public:
-    /// The sources come without their version line. Throws when they do not compile.
-    Program(const std::string& vertexSource, const std::string& fragmentSource);
+    using Source = std::vector<const char*>; ///< Pieces to join, without the version line.
+
+    /// Throws when the sources do not compile.
+    Program(const Source& vertexSource, const Source& fragmentSource);
     ~Program() { glDeleteProgram(id); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

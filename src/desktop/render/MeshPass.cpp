@@ -114,7 +114,8 @@ void MeshPass::AddRigid(const MeshRenderer& renderer, const Mat4& toWorld, const
         AddResident(renderer, toWorld, view);
     } else if (view.Sees(prepared.bounds, toWorld)) {
         joints.assign(1, Joint(toWorld));
-        AddStreamed(renderer, blendable ? std::span<const float>(blendable->blendWeights) : std::span<const float>(), view);
+        AddStreamed(
+            renderer, blendable ? std::span<const float>(blendable->blendWeights) : std::span<const float>(), view);
     }
 }
 

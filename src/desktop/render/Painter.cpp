@@ -96,8 +96,8 @@ void Painter::DrawSliced(const Image& image, const Svg& svg, const Box& bounds, 
 
     const Box place = atlas.Place(image.GetSprite(), svg.Size().x * borderScale * RasterScale(placement));
     const Vec2 lines[] = {body.min, body.min + low * borderScale, body.Max() - high * borderScale, body.Max()};
-    const Vec2 uvs[] = {
-        place.min, place.min + place.size * low / svg.Size(), place.Max() - place.size * high / svg.Size(), place.Max()};
+    const Vec2 uvs[] = {place.min, place.min + place.size * low / svg.Size(),
+        place.Max() - place.size * high / svg.Size(), place.Max()};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* grid) {

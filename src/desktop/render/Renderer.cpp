@@ -47,7 +47,8 @@ bool ShowsAnything(const PlacedObject& placed)
 /// Whether anything drawn in its rectangle can be seen.
 bool ShowsRectangle(const PlacedObject& placed)
 {
-    return ShowsAnything(placed) && (placed.bounds.IsEmpty() || !placed.ScreenBox().Intersection(placed.clip).IsEmpty());
+    return ShowsAnything(placed)
+        && (placed.bounds.IsEmpty() || !placed.ScreenBox().Intersection(placed.clip).IsEmpty());
 }
 
 } // namespace
@@ -113,7 +114,8 @@ void Renderer::DrawWorldParticles(const Viewpoint& view, bool inFront)
             const Vec4 at = toClip * Vec4(particle.position, 1);
             const Vec4 motion = toClip * Vec4(particle.velocity, 0);
             if (const auto placement = Billboard(view, toWorld * Vec4(particle.position, 1), scale))
-                painter.Draw(*system, particle, (Vec2(motion) * at.w - Vec2(at) * motion.w) * view.viewport, *placement);
+                painter.Draw(
+                    *system, particle, (Vec2(motion) * at.w - Vec2(at) * motion.w) * view.viewport, *placement);
         }
     }
     painter.Flush();

@@ -96,9 +96,9 @@ void main()
 } // namespace
 
 ToonShaders::ToonShaders()
-    : plain(std::string(Inputs) + SurfaceVertex, SurfaceFragment)
-    , textured(std::string(Inputs) + SurfaceVertex, std::string("#define TEXTURED\n") + SurfaceFragment)
-    , outline(std::string(Inputs) + OutlineVertex, OutlineFragment)
+    : plain({Inputs, SurfaceVertex}, {SurfaceFragment})
+    , textured({Inputs, SurfaceVertex}, {"#define TEXTURED\n", SurfaceFragment})
+    , outline({Inputs, OutlineVertex}, {OutlineFragment})
 {
 }
 
