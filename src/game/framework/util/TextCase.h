@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace liftora {
+
+/// UTF-8 in, UTF-8 out. Text that is not valid UTF-8 comes back unchanged.
+std::string ToUpperCase(std::string_view text);
+std::string ToLowerCase(std::string_view text);
+
+} // namespace liftora
