@@ -22,7 +22,7 @@ public:
     Platform platform = Platform::Desktop;
     bool isOnline = true;
     int systemMemoryMb = 4096;
-    int graphicsMemoryMb = 0;
+    int graphicsMemoryMb = 1024;
     std::string model = "Headless";
     std::string graphicsName, graphicsVendor, graphicsVersion;
     std::string language = "en"; ///< ISO 639-1.
@@ -30,6 +30,8 @@ public:
     // What the game asks for.
     int targetFrameRate = 60;
     int qualityLevel = 2;
+    float resolutionScale = 1; ///< Of the rendering, on high-density screens.
+    bool wantsQuit = false; ///< The program ends the run after this frame.
     bool allowsLandscape = false;
     bool allowsMultiTouch = true;
 

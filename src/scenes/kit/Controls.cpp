@@ -49,7 +49,8 @@ ButtonParts Button(Object& parent, std::string name, Tone tone, std::string text
         parts.icon = Icon(parts.object, "icon", std::move(icon), Left(margin + side / 2, lip / 2, side, side));
         left += side + 2;
     }
-    parts.label = Text(parts.object, "label", std::move(text), Outlined(height * 0.43f), Fill(left, 4, margin, 4 + lip));
+    parts.label
+        = Text(parts.object, "label", std::move(text), Outlined(height * 0.43f), Fill(left, 4, margin, 4 + lip));
     return parts;
 }
 

@@ -79,9 +79,15 @@ struct TextStyle {
 };
 
 /// With an ink outline, for on colour.
-inline TextStyle Outlined(float size, Color color = colors::White) { return {size, color, true}; }
+inline TextStyle Outlined(float size, Color color = colors::White)
+{
+    return {size, color, true};
+}
 /// For on cream.
-inline TextStyle Plain(float size, Color color = Ink) { return {size, color, false}; }
+inline TextStyle Plain(float size, Color color = Ink)
+{
+    return {size, color, false};
+}
 
 Label& Text(Object& parent, std::string name, std::string text, TextStyle style, Place place);
 /// A glossy ribbon with a text: a title, a level, a "NEW". Returns the text, which gets the name.
@@ -113,7 +119,8 @@ ButtonParts IconButton(Object& parent, std::string name, Tone tone, Sprite icon,
 /// An icon button with a caption across its lower edge, for the sides of the screen; about 88 square.
 ButtonParts SideButton(Object& parent, std::string name, Tone tone, Sprite icon, std::string caption, Place place);
 /// Only a quiet text, as in "No thanks".
-ButtonParts TextButton(Object& parent, std::string name, std::string text, Place place, TextStyle style = Plain(30, Grey.lip));
+ButtonParts TextButton(
+    Object& parent, std::string name, std::string text, Place place, TextStyle style = Plain(30, Grey.lip));
 /// On the top right corner of a card.
 ButtonParts CloseButton(Object& card, std::string name = "closeBtn");
 /// The pulsing red dot on the top right corner of `parent`; with a text, that is its child "count". It starts shown.

@@ -129,7 +129,8 @@ BarParts Bar(Object& parent, std::string name, Tone tone, Place place)
     const float height = place.sizeDelta.y;
     Image& track = Pill(parent, "bar", place);
     const float outline = 4 * track.sliceScale;
-    Image& fill = RoundEnded(track.Owner(), std::move(name), FillSprite(tone.face), Fill(outline), height - 2 * outline);
+    Image& fill
+        = RoundEnded(track.Owner(), std::move(name), FillSprite(tone.face), Fill(outline), height - 2 * outline);
     return {track.Owner(), fill, Text(track.Owner(), "label", "", Outlined(height * 0.66f), Fill(12, 0, 12, 0))};
 }
 

@@ -7,7 +7,8 @@
 
 namespace liftora {
 
-void TextMeshExtend::DoMoveY(Label& textMesh, std::string_view text, float yOffset, float timeAnimation, Action actionOnDone)
+void TextMeshExtend::DoMoveY(
+    Label& textMesh, std::string_view text, float yOffset, float timeAnimation, Action actionOnDone)
 {
     textMesh.SetText(text);
     tween::MoveY(textMesh.Owner(), yOffset, timeAnimation).OnComplete(std::move(actionOnDone));

@@ -3,6 +3,8 @@
 #include "game/framework/ui/UIAnimation.h"
 #include "game/framework/util/Singleton.h"
 
+#include <algorithm>
+
 namespace liftora {
 namespace {
 

@@ -58,8 +58,8 @@ public:
     virtual void OnPressEscapeStackEmpty();
 
     /// Hands `instance` to `OnLoaded`. A missing one is first made, a frame later, and handed to `OnLoadedFirst`.
-    void GetBoxAsync(Ref<BaseBox> instance, Callback<BaseBox&> OnLoadedFirst, Callback<BaseBox&> OnLoaded,
-        std::string resourcePath);
+    void GetBoxAsync(
+        Ref<BaseBox> instance, Callback<BaseBox&> OnLoadedFirst, Callback<BaseBox&> OnLoaded, std::string resourcePath);
 
 private:
     struct SavedBox {

@@ -23,7 +23,10 @@ public:
     static void Show(std::string_view title, std::string_view message, std::string_view confirm, Action onConfirm = {},
         std::string_view cancel = {}, Action onCancel = {}, bool canHideOnHardwareButton = true);
     static void Hide();
-    static UIAnimStatus Status() { return instance && instance->anim ? instance->anim->Status() : UIAnimStatus::IsHide; }
+    static UIAnimStatus Status()
+    {
+        return instance && instance->anim ? instance->anim->Status() : UIAnimStatus::IsHide;
+    }
     static bool IsAnimation() { return instance && instance->anim && instance->anim->IsAnimation(); }
 
 private:

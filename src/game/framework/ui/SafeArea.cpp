@@ -64,7 +64,8 @@ void SafeArea::OnPause(bool paused)
 bool SafeArea::HasScreenChanged() const
 {
     const Device& device = ThisDevice();
-    return GetSafeArea() != LastSafeArea || device.screenSize != LastScreenSize || device.Orientation() != LastOrientation;
+    return GetSafeArea() != LastSafeArea || device.screenSize != LastScreenSize
+        || device.Orientation() != LastOrientation;
 }
 
 void SafeArea::Refresh()

@@ -49,8 +49,8 @@ void UIPerfectToast::DoScaleAnimation(Vec3 start, float timeInAnimation, float t
     Object& text = *textMesRectTransform;
     text.SetLocalPosition(Vec3(0));
     text.SetLocalScale(start);
-    const Tween leave
-        = maxTranY == 0 ? tween::Scale(text, 0, timeInAnimation) : tween::AnchoredMoveY(text, maxTranY, timeInAnimation);
+    const Tween leave = maxTranY == 0 ? tween::Scale(text, 0, timeInAnimation)
+                                      : tween::AnchoredMoveY(text, maxTranY, timeInAnimation);
     PlayBanner(tween::Scale(text, ScaleMin, timeInAnimation), leave, 0.95f, timeInAnimation, timeDelayToHideAnimation);
 }
 

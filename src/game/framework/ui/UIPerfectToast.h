@@ -20,7 +20,8 @@ public:
     float maxTranY = 100; ///< The anchored height that a scaling banner leaves to; 0 shrinks it away instead.
 
     /// With `waitAnimation`, later banners are dropped until this one has left.
-    static void Show(std::string_view mes, float timeAutoHide = 1.5f, bool waitAnimation = false, Color color = OwnColor);
+    static void Show(
+        std::string_view mes, float timeAutoHide = 1.5f, bool waitAnimation = false, Color color = OwnColor);
 
     void DoScaleAnimation(Vec3 start, float timeInAnimation, float timeDelayToHideAnimation);
     void DoZoomAnimation(float start, float timeInAnimation, float timeDelayToHideAnimation);

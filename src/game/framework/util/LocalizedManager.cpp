@@ -40,8 +40,8 @@ std::string_view DeviceLanguage()
         const auto names = [&language](const char* variant) { return language.find(variant) != language.npos; };
         return names("hant") || names("tw") || names("hk") ? "zh-Hant" : "zh-Hans";
     }
-    const auto match = std::ranges::find_if(
-        languages, [&language](const LocalizationCode& entry) { return language.starts_with(entry.code.substr(0, 2)); });
+    const auto match = std::ranges::find_if(languages,
+        [&language](const LocalizationCode& entry) { return language.starts_with(entry.code.substr(0, 2)); });
     return match == languages.end() ? English : match->code;
 }
 

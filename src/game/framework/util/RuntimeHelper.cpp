@@ -1,5 +1,6 @@
 #include "game/framework/util/RuntimeHelper.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>

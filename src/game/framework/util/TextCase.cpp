@@ -1,6 +1,7 @@
 #include "game/framework/util/TextCase.h"
 
-#include <codecvt>
+#include "engine/ui/RichText.h"
+
 #include <locale>
 #include <stdexcept>
 
@@ -20,15 +21,10 @@ std::locale FindUnicodeLocale()
 std::string ChangeCase(std::string_view text, wchar_t (*change)(wchar_t, const std::locale&))
 {
     static const std::locale unicode = FindUnicodeLocale();
-    try {
-        std::wstring_convert<std::codecvt_utf8<wchar_t>> utf8;
-        std::wstring characters = utf8.from_bytes(text.data(), text.data() + text.size());
-        for (wchar_t& character : characters)
-            character = change(character, unicode);
-        return utf8.to_bytes(characters);
-    } catch (const std::range_error&) {
-        return std::string(text);
-    }
+    std::u32string characters = engine::DecodeUtf8(text);
+    for (char32_t& character : characters)
+        character = char32_t(change(wchar_t(character), unicode));
+    return engine::EncodeUtf8(characters);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace liftora {
 
-/// UTF-8 in, UTF-8 out. Text that is not valid UTF-8 comes back unchanged.
+/// UTF-8 in, UTF-8 out.
 std::string ToUpperCase(std::string_view text);
 std::string ToLowerCase(std::string_view text);
 
