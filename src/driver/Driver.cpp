@@ -91,6 +91,7 @@ struct Driver::State {
     std::shared_ptr<VirtualClock> clock;
     int launches = 0;
     int earlierFaults = 0;
+    std::vector<AnalyticsEvent> events;
     std::optional<Application> application;
 
     const std::string& Scratch() { return (scratch ? *scratch : scratch.emplace()).Path(); }
@@ -114,6 +115,7 @@ Driver::Driver(DriverOptions options)
         options.providers.remoteFile = state->Scratch() + "/remote.json";
         ReplaceFile(options.providers.remoteFile, options.remoteJson);
     }
+    options.providers.onAnalyticsEvent = [&events = state->events](const auto& event) { events.push_back(event); };
     state->clock = std::make_shared<VirtualClock>(options.now, options.zoneOffset);
     state->options = std::move(options);
     Launch();
@@ -355,6 +357,14 @@ Preferences& Driver::Prefs() const
 const std::string& Driver::DataFolder() const
 {
     return state->options.dataFolder;
+}
+
+std::vector<AnalyticsEvent> Driver::TakeEvents(std::optional<std::string_view> name)
+{
+    std::vector<AnalyticsEvent> taken;
+    for (AnalyticsEvent& event : std::exchange(state->events, {}))
+        (!name || event.name == *name ? taken : state->events).push_back(std::move(event));
+    return taken;
 }
 
 int Driver::Faults() const

@@ -99,6 +99,8 @@ public:
     const std::string& Scene() const;
     Preferences& Prefs() const;
     const std::string& DataFolder() const;
+    /// The analytics events since the last call, over all launches; given a name, only those that have it are taken.
+    std::vector<AnalyticsEvent> TakeEvents(std::optional<std::string_view> name = {});
     /// Over all of this driver's launches.
     int Faults() const;
 

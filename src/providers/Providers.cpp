@@ -1,16 +1,33 @@
 #include "providers/Providers.h"
 
 #include "engine/core/Application.h"
+#include "engine/storage/Assets.h"
+#include "providers/telemetry/FileRemoteConfig.h"
+#include "providers/telemetry/LocalTelemetry.h"
 #include "engine/device/Device.h"
 
 namespace liftora {
 
 using namespace engine;
 
+namespace {
+
+std::vector<std::string> RemoteValueFiles(const Application& application, const ProviderOptions& options)
+{
+    const std::string served = Setting("remoteValuesFile");
+    std::vector<std::string> files{served.starts_with('/') ? served : application.AssetFolder() + "/" + served};
+    if (!options.remoteFile.empty())
+        files.push_back(options.remoteFile);
+    return files;
+}
+
+} // namespace
+
 void InstallProviders(Application& application, const ProviderOptions& options)
 {
-    static_cast<void>(application);
     ThisDevice().isOnline = !options.offline;
+    InstallLocalTelemetry(application, options);
+    application.Provide<RemoteConfig>(std::make_shared<FileRemoteConfig>(RemoteValueFiles(application, options)));
 }
 
 } // namespace liftora

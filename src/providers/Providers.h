@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/Analytics.h"
+
 #include <string>
 
 namespace engine {
@@ -12,6 +14,7 @@ struct ProviderOptions {
     bool offline = false; ///< Every outside service fails.
     std::string remoteFile; ///< A JSON object of remote values, served over the shipped ones.
     std::string backendUrl; ///< Empty runs the backend inside the game.
+    std::function<void(const engine::AnalyticsEvent&)> onAnalyticsEvent; ///< Optional; hears each event that is kept.
 };
 
 /// Puts something behind each of the engine's service interfaces.

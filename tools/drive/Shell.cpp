@@ -1,6 +1,9 @@
 #include "Shell.h"
 
 #include "engine/storage/Files.h"
+#include "game/data/save/DataManager.h"
+#include "game/framework/state/GameStateManager.h"
+#include "providers/telemetry/LocalTelemetry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,6 +113,10 @@ void Shell::Run(std::string_view command, std::string_view arguments, Json& answ
         answer["text"] = *text;
     } else if (command == "look") {
         Look(answer);
+    } else if (command == "events") {
+        Json& events = answer["events"] = Json::array();
+        for (const AnalyticsEvent& event : game.TakeEvents())
+            events.push_back(ToJson(event));
     } else if (command == "prefs") {
         Json& prefs = answer["prefs"] = Json::object();
         for (const auto& entry : game.Prefs().All())
@@ -131,7 +138,9 @@ void Shell::Shoot(const std::string& pngPath, Json& answer)
 void Shell::Look(Json& answer) const
 {
     answer["scene"] = game.Scene();
+    answer["state"] = Name(GameStateManager::CurrentState());
     answer["timeScale"] = Time::Scale();
+    answer["coin"] = DataManager::UserData() ? DataManager::UserData()->coin : 0.0;
     answer["faults"] = game.Faults();
 
     answer["texts"] = Json::array();

@@ -1,5 +1,6 @@
 #include "game/framework/state/GameStateManager.h"
 
+#include "game/data/save/DataManager.h"
 #include "game/framework/ui/UIAnimation.h"
 #include "game/framework/util/Singleton.h"
 
@@ -62,6 +63,7 @@ void GameStateManager::SetCurrentState(GameState state)
 
 void GameStateManager::Idle(std::any data)
 {
+    *DataManager::isFirstStoryTelling = false;
     Change(GameState::Idle, std::move(data));
 }
 

@@ -8,7 +8,11 @@
 
 namespace liftora {
 
-/// One value of the preferences: an int, a float, a text, or a bool or enumeration kept as an int. Writing flushes.
+/// When a written value reaches storage.
+enum class Flush { AtOnce, Later };
+
+/// One value of the preferences: an int, a float, a text, or a bool or enumeration kept as an int. Writing flushes,
+/// unless the value is declared with `Flush::Later`.
 ///
 ///     static constexpr Stored<int> CurrentDay{"KEY_CURRENT_DAY"};
 ///     CurrentDay.Set(CurrentDay() + 1);
@@ -18,13 +22,15 @@ public:
     using Fallback = std::conditional_t<std::is_same_v<T, std::string>, std::string_view, T>;
 
     /// `key` must outlive this.
-    constexpr explicit Stored(std::string_view key, Fallback fallback = {})
+    constexpr explicit Stored(std::string_view key, Fallback fallback = {}, Flush flush = Flush::AtOnce)
         : key(key)
         , fallback(fallback)
+        , flush(flush)
     {
     }
 
     constexpr std::string_view Key() const { return key; }
+    constexpr Fallback Default() const { return fallback; }
 
     T operator()() const
     {
@@ -41,8 +47,10 @@ public:
     void Set(T value) const
     {
         SetUnflushed(std::move(value));
-        engine::Prefs().Flush();
+        if (flush == Flush::AtOnce)
+            engine::Prefs().Flush();
     }
+    void Add(T amount) const { Set((*this)() + amount); }
     void SetUnflushed(T value) const
     {
         if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, float>)
@@ -54,6 +62,7 @@ public:
 private:
     std::string_view key;
     Fallback fallback;
+    Flush flush;
 };
 
 } // namespace liftora

@@ -1,0 +1,326 @@
+#include "game/data/save/DataManager.h"
+
+#include "game/data/assets/Catalogs.h"
+#include "game/data/files/FileExtend.h"
+#include "game/data/save/SaveDocument.h"
+#include "game/data/save/SaveRepair.h"
+#include "game/framework/util/Singleton.h"
+
+#include <stdexcept>
+
+namespace liftora {
+namespace {
+
+constexpr float LoadTimeout = 5; ///< Seconds of game time.
+constexpr double NewSessionAfter = 900; ///< Seconds since the last save.
+
+struct State {
+    std::unique_ptr<GameData> gameData;
+    std::shared_ptr<StagesAsset> stages;
+    std::shared_ptr<PlayersAsset> players;
+    std::shared_ptr<QuestAsset> quests;
+    Signal<GameData&> loaded;
+    bool isFirstTime = false;
+    bool owesUnreadableNotice = false;
+};
+
+PerRun<State> state;
+
+template <class Catalog>
+Catalog& Loaded(const std::shared_ptr<Catalog>& copy)
+{
+    if (!copy)
+        throw std::logic_error("A run-time catalog was read before the save was loaded");
+    return *copy;
+}
+
+void MakeRunTimeCatalogs()
+{
+    const Catalogs& authored = Catalogs::Get();
+    MakeRunTimeCopy(state->stages, *authored.stages, "stageDatas");
+    if (!state->players) {
+        for (const auto& player : authored.players->list)
+            player->FillDefault();
+    }
+    MakeRunTimeCopy(state->players, *authored.players, "PlayersAsset");
+    MakeRunTimeCopy(state->quests, *authored.quests, "QuestAsset");
+}
+
+/// Moves the text out of the next save's way. One that was set aside earlier stays, and this one gets a numbered key.
+void SetAside(const std::string& text)
+{
+    std::string key = DataManager::KEY_SAVE_DATA_UNREADABLE;
+    for (int number = 2; Prefs().Has(key) && Prefs().GetString(key) != text; ++number)
+        key = fmt::format("{}_{}", DataManager::KEY_SAVE_DATA_UNREADABLE, number);
+    Prefs().SetString(key, text);
+    Prefs().Delete(DataManager::KEY_SAVE_GAME_DATA);
+    Prefs().Sync();
+    state->owesUnreadableNotice = true;
+}
+
+/// Null on a first run, and when what is stored cannot be read.
+std::unique_ptr<GameData> ReadStoredDocument()
+{
+    const std::string text = Prefs().GetString(DataManager::KEY_SAVE_GAME_DATA);
+    if (text.empty())
+        return nullptr;
+
+    std::unique_ptr<GameData> stored;
+    try {
+        stored = std::make_unique<GameData>(ReadSaveDocument(text));
+    } catch (const std::runtime_error& error) {
+        Log::Error("[DataManager] Cannot read {}", error.what());
+        SetAside(text);
+        return nullptr;
+    }
+    RepairSave(*stored, Catalogs::Get());
+    return stored;
+}
+
+void MergeCatalogs(const GameData& stored)
+{
+    if (!stored.stages.empty())
+        state->stages->ConvertToData(stored.stages);
+    if (!stored.questSaveDatas.empty())
+        state->quests->ConvertToData(stored.questSaveDatas);
+    if (!stored.savePlayers.empty())
+        state->players->ConvertToData(stored.savePlayers);
+}
+
+void TakeOver(GameData& stored, GameData& working)
+{
+    working.multiPlayers = std::move(stored.multiPlayers);
+    const auto& exercises = working.GetMultiPlayer(DataManager::CurrentPlayer()->id).exerciseData;
+    if (!exercises.empty())
+        DataManager::ExercisesAsset().ConvertToData(exercises);
+
+    working.user = std::move(stored.user);
+    if ((Clock::Now() - working.user.LastTimeUpdate()).TotalSeconds() >= NewSessionAfter)
+        working.user.SetSession(working.user.Session() + 1);
+    working.user.star = state->stages->TotalStar();
+}
+
+void StoreCurrentExercises()
+{
+    state->gameData->GetMultiPlayer(DataManager::CurrentPlayer()->id).exerciseData
+        = DataManager::ExercisesAsset().ItemSaveListEx();
+}
+
+} // namespace
+
+void DataManager::Awake()
+{
+    KeepFirst(instance, *this);
+}
+
+GameData* DataManager::GameData()
+{
+    return state->gameData.get();
+}
+
+UserData* DataManager::UserData()
+{
+    return state->gameData ? &state->gameData->user : nullptr;
+}
+
+PlayerData* DataManager::CurrentPlayer()
+{
+    return state->players ? state->players->Current() : nullptr;
+}
+
+ExerciseData* DataManager::CurrentExercise()
+{
+    return state->players ? ExercisesAsset().Current() : nullptr;
+}
+
+StageData* DataManager::CurrentStage()
+{
+    return state->stages ? state->stages->Current() : nullptr;
+}
+
+BossInfoData* DataManager::CurrentBossInfo()
+{
+    if (!state->gameData)
+        return nullptr;
+    const TournamentData& tournament = TournamentAsset().At(std::min(UserData()->rank, TournamentAsset().Count() - 1));
+    return &BossesAsset().At(tournament.dataBoss.at(CurrentPlayer()->lvBoss).matchID - 1);
+}
+
+GameConfig& DataManager::GameConfig()
+{
+    return Catalogs::Get().config.gameConfig;
+}
+
+ExercisesAsset& DataManager::ExercisesAsset()
+{
+    return *Catalogs::Get().exercises;
+}
+
+TournamentAsset& DataManager::TournamentAsset()
+{
+    return *Catalogs::Get().tournaments;
+}
+
+BossesAsset& DataManager::BossesAsset()
+{
+    return *Catalogs::Get().bosses;
+}
+
+RankAsset& DataManager::RankAsset()
+{
+    return *Catalogs::Get().ranks;
+}
+
+StagesAsset& DataManager::StagesAsset()
+{
+    return Loaded(state->stages);
+}
+
+PlayersAsset& DataManager::PlayersAsset()
+{
+    return Loaded(state->players);
+}
+
+QuestAsset& DataManager::QuestAsset()
+{
+    return Loaded(state->quests);
+}
+
+bool DataManager::IsFirstTime()
+{
+    return state->isFirstTime;
+}
+
+bool DataManager::IsCompleteAllEx()
+{
+    const auto& exercises = ExercisesAsset();
+    const auto rows = exercises.listExerciseInfo.at(PlayersAsset().Current()->index).ExerciseInfo.size();
+    return std::all_of(exercises.list.begin(), exercises.list.begin() + std::ptrdiff_t(rows),
+        [](const auto& exercise) { return exercise->level >= exercise->levelMax; });
+}
+
+int DataManager::PlayerLevelCampaign()
+{
+    const PlayerData& player = *PlayersAsset().Current();
+    return (player.isChampion ? LadderLength : player.lvBoss) + player.index * LadderLength;
+}
+
+int DataManager::PlayerLevel()
+{
+    int sum = 0;
+    for (int position = 0; position <= PlayersAsset().Current()->index; ++position)
+        sum += PlayersAsset().At(position).level;
+    return sum;
+}
+
+void DataManager::ChangePlayer(const std::string& id)
+{
+    PlayerData* player = GetPlayerDataById(id);
+    if (!player)
+        return;
+
+    // The shared entries hold the outgoing customer's latest upgrades, and are about to be overwritten.
+    StoreCurrentExercises();
+    player->isUnlocked = true;
+    player->isNewChar = false;
+    player->ExercisesAsset->ConvertToData(state->gameData->GetMultiPlayer(id).exerciseData);
+    SetCurrentPlayer(player);
+    Log::Info("======> Current Player: {}", player->id);
+    SaveGameData();
+}
+
+void DataManager::SaveGameData()
+{
+    if (!instance || !state->gameData)
+        return;
+
+    liftora::GameData& data = *state->gameData;
+    data.user.SetLastTimeUpdate(Clock::Now());
+    data.stages = StagesAsset().StageSaveList();
+    data.questSaveDatas = QuestAsset().ItemSaveList();
+    data.savePlayers = PlayersAsset().ItemSaveList();
+    StoreCurrentExercises();
+    Prefs().SetString(KEY_SAVE_GAME_DATA, WriteSaveDocument(data));
+    Prefs().Flush();
+}
+
+void DataManager::FillData()
+{
+    PlayersAsset().SetChanged(CurrentPlayer());
+    ExercisesAsset().SetChanged(CurrentExercise());
+}
+
+Routine DataManager::DoLoad()
+{
+    if (!instance)
+        co_return;
+    if (!state->gameData)
+        co_await Load();
+    for (float elapsed = 0; !(state->gameData && CurrentPlayer()) && elapsed < LoadTimeout; elapsed += Time::Delta())
+        co_await NextFrame();
+}
+
+Routine DataManager::Load()
+{
+    const DateTime began = Clock::UtcNow();
+    if (!instance)
+        throw std::logic_error("Data Manager instance is NULL. Maybe it hasn't been created.");
+
+    auto working = std::make_unique<liftora::GameData>();
+    MakeRunTimeCatalogs();
+    const std::unique_ptr<liftora::GameData> stored = ReadStoredDocument();
+    if (stored) {
+        MergeCatalogs(*stored);
+        if (!stored->savePlayers.empty())
+            co_await NextFrame();
+        TakeOver(*stored, *working);
+    } else {
+        *isFirstStoryTelling = true;
+        working->user.SetSession(working->user.Session() + 1);
+    }
+    Log::Info("{}{}ms", stored ? "LoadData in " : "CreateData in ", (Clock::UtcNow() - began).TotalSeconds() * 1000);
+
+    state->gameData = std::move(working);
+    if (UserData()->TotalTimePlay() == 0) {
+        state->isFirstTime = true;
+        UserData()->SetTotalTimePlay(1);
+    }
+    state->loaded(*state->gameData);
+}
+
+Signal<GameData&>& DataManager::OnLoaded()
+{
+    return state->loaded;
+}
+
+bool DataManager::TakeUnreadableNotice()
+{
+    return std::exchange(state->owesUnreadableNotice, false);
+}
+
+void DataManager::Reset()
+{
+    FileExtend::DeleteData("GameData.gd");
+    Prefs().DeleteAll();
+    Prefs().Flush();
+    Log::Info("Reset game data");
+}
+
+void DataManager::ResetAndUpdateData()
+{
+    try {
+        const Catalogs& authored = Catalogs::Get();
+        authored.stages->ResetData();
+        authored.stages->UpdateCost(UnlockType::Star);
+        authored.bosses->ResetData();
+        authored.players->ResetData();
+        authored.quests->ResetData();
+        Reset();
+        Log::Info("Reset and Update data to BUILD!!!");
+    } catch (const std::exception& error) {
+        Log::Error("Please update and save DATA before build!!!");
+        Log::Error("{}", error.what());
+    }
+}
+
+} // namespace liftora

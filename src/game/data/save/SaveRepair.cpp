@@ -1,0 +1,80 @@
+#include "game/data/save/SaveRepair.h"
+
+#include "engine/core/Log.h"
+#include "game/data/assets/Catalogs.h"
+#include "game/data/save/GameData.h"
+
+#include <limits>
+
+namespace liftora {
+namespace {
+
+/// Just under the largest amount that has a suffix to be shown with.
+constexpr double MostMoney = 9e92;
+/// Leaves a counter room to go on counting.
+constexpr int MostCount = std::numeric_limits<int>::max() / 2;
+
+/// NaN becomes `low`.
+template <class Number>
+void Hold(const char* name, Number& value, std::type_identity_t<Number> low, std::type_identity_t<Number> high)
+{
+    if (value >= low && value <= high)
+        return;
+    const Number held = value > high ? high : low;
+    engine::Log::Warning("[DataManager] The save's {} of {} is out of range; using {}", name, value, held);
+    value = held;
+}
+
+void RepairCustomer(PlayerSaveData& saved, const PlayerData& authored)
+{
+    Hold("customer level", saved.level, 1, authored.levelMax);
+    Hold("lvBoss", saved.lvBoss, 0, LadderLength - 1);
+    Hold("totalIncome", saved.totalIncome, 0, MostMoney);
+    Hold("costUpgrade", saved.costUpgrade, 0, MostCount);
+    Hold("totalCostUpgrade", saved.totalCostUpgrade, 0, MostCount);
+    Hold("totalTimeLevelEx", saved.totalTimeLevelEx, 0, MostCount);
+    // A countdown that has run out rests a little below 0.
+    Hold("timeCountCustomer", saved.timeCountCustomer, -float(MostCount), float(MostCount));
+}
+
+void RepairExercise(ExerciseSaveData& saved, const ExercisesAsset& catalog)
+{
+    const ExerciseData* authored = catalog.FindById(saved.id);
+    if (!authored)
+        return;
+    const int tableLength = int(catalog.dataTimeUpgradeEx.at(authored->idEx).dataTime.size());
+    Hold("exercise cap", saved.levelMax, 0, tableLength);
+    Hold("exercise level", saved.level, 0, saved.levelMax);
+    if (!(saved.costUpgrade > 0 && saved.costUpgrade <= MostMoney)) {
+        const double price = catalog.baseCostUpgrade.at(authored->index)
+            * std::pow(1 + double(authored->percentCost), saved.level);
+        Hold("exercise price", saved.costUpgrade, price, price);
+    }
+}
+
+} // namespace
+
+void RepairSave(GameData& data, const Catalogs& catalogs)
+{
+    Hold("rank", data.user.rank, 0, MostCount);
+    Hold("tutorialStep", data.user.tutorialStep, 0, MostCount);
+    Hold("coin", data.user.coin, 0, MostMoney);
+    Hold("fightReward", data.user.fightReward, 0, MostMoney);
+
+    for (PlayerSaveData& saved : data.savePlayers) {
+        if (const PlayerData* authored = catalogs.players->FindById(saved.id))
+            RepairCustomer(saved, *authored);
+    }
+    for (MultiPlayerDatabase& customer : data.multiPlayers) {
+        for (ExerciseSaveData& saved : customer.exerciseData)
+            RepairExercise(saved, *catalogs.exercises);
+    }
+    for (QuestSaveData& saved : data.questSaveDatas) {
+        if (saved.index < 0 || saved.index >= catalogs.quests->Count())
+            continue;
+        Hold("quest level", saved.level, 0, int(catalogs.quests->At(saved.index).NumberOfAction.size()) - 1);
+        Hold("countQuest", saved.countQuest, 0, MostCount);
+    }
+}
+
+} // namespace liftora
