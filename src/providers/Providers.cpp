@@ -1,10 +1,10 @@
 #include "providers/Providers.h"
 
 #include "engine/core/Application.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Assets.h"
 #include "providers/telemetry/FileRemoteConfig.h"
 #include "providers/telemetry/LocalTelemetry.h"
-#include "engine/device/Device.h"
 
 namespace liftora {
 

@@ -43,8 +43,9 @@ void ReadTuning(const JsonField& file, Catalogs& catalogs)
     file.Read("bossDefaultDamage", config.bossDefaultDamage);
     file.Read("bossRankPowScale", config.bossRankPowScale);
     auto& keys = config.bossScaleCurve.keys;
-    keys = file["bossScaleCurve"].Map(
-        [](const JsonField& key) { return Curve::Key{key["time"].Float(), key["value"].Float()}; });
+    keys = file["bossScaleCurve"].Map([](const JsonField& key) {
+        return Curve::Key{key["time"].Float(), key["value"].Float()};
+    });
     file["bossScaleCurve"].Require(std::ranges::is_sorted(keys, {}, &Curve::Key::time), "must be in order of time");
 }
 

@@ -27,8 +27,9 @@ void CopyProgress(const PlayerSaveData& from, PlayerSaveData& to)
 
 DataCharacterWeight ReadWeights(const JsonField& customer)
 {
-    return {customer["dataWeights"].Map(
-        [](const JsonField& row) { return DataWeight{row["Kg"].Float(), row["Ft"].Text()}; })};
+    return {customer["dataWeights"].Map([](const JsonField& row) {
+        return DataWeight{row["Kg"].Float(), row["Ft"].Text()};
+    })};
 }
 
 float RoundToHundredths(float value)

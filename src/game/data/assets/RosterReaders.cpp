@@ -127,7 +127,8 @@ void ReadCustomers(const JsonField& file, Catalogs& catalogs)
     const auto ladders = Exactly(count, file["data_Weight"]["dataCharacterWeights"]).Items();
     file["data_name"].Require(players.Count() == count, "each customer needs a look in skins.json");
     for (const auto& player : players.list) {
-        ladders[player->index].Require(std::ranges::count_if(player->dataWeights, &DataWeight::OffersFight) == LadderLength,
+        ladders[player->index].Require(
+            std::ranges::count_if(player->dataWeights, &DataWeight::OffersFight) == LadderLength,
             fmt::format("must have {} rows whose Ft is \"Yes\"", LadderLength));
         // The level quest remembers its claims by searching a text for the customer's name.
         const PlayerData* rival = players.Find([&player](const PlayerData& other) {

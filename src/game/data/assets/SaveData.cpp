@@ -7,12 +7,18 @@ namespace liftora {
 const char* ToString(UnlockType type)
 {
     switch (type) {
-    case UnlockType::Gold: return "Gold";
-    case UnlockType::Gem: return "Gem";
-    case UnlockType::Ads: return "Ads";
-    case UnlockType::Star: return "Star";
-    case UnlockType::All: return "All";
-    default: return "None";
+    case UnlockType::Gold:
+        return "Gold";
+    case UnlockType::Gem:
+        return "Gem";
+    case UnlockType::Ads:
+        return "Ads";
+    case UnlockType::Star:
+        return "Star";
+    case UnlockType::All:
+        return "All";
+    default:
+        return "None";
     }
 }
 
@@ -65,10 +71,14 @@ int ItemExtend::TotalStar()
 bool ItemExtend::IsCanUnlock(const SaveData& item)
 {
     switch (item.unlockType) {
-    case UnlockType::Gold: return TotalCoin() >= item.unlockPrice;
-    case UnlockType::Star: return TotalStar() >= item.unlockPrice;
-    case UnlockType::Ads: return true;
-    default: return false;
+    case UnlockType::Gold:
+        return TotalCoin() >= item.unlockPrice;
+    case UnlockType::Star:
+        return TotalStar() >= item.unlockPrice;
+    case UnlockType::Ads:
+        return true;
+    default:
+        return false;
     }
 }
 

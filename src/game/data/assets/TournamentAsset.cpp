@@ -8,8 +8,9 @@ using engine::JsonField;
 
 void TournamentAsset::AddAll()
 {
-    dataTournaments = JsonField::Parse(data_tournament, "data_tournament")["data"].Map(
-        [](const JsonField& row) { return DataTournament{row["id"].Int(), row["matchID"].Int()}; });
+    dataTournaments = JsonField::Parse(data_tournament, "data_tournament")["data"].Map([](const JsonField& row) {
+        return DataTournament{row["id"].Int(), row["matchID"].Int()};
+    });
     JsonField::Parse(data_name_tournament, "data_name_tournament").Read("nameTournament", nameTournament);
 
     Import("AddAllTournaments", nameTournament.size(), [this](TournamentData& tournament, int row) {

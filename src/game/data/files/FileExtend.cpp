@@ -71,7 +71,8 @@ void FileExtend::Save(const std::function<void(FileStatus)>& status, const std::
 {
     FileStatus outcome = FileStatus::Fail;
     if (!path.empty())
-        outcome = Write(path, std::string(fileBytes.begin(), fileBytes.end())) ? FileStatus::Success : FileStatus::NotFound;
+        outcome
+            = Write(path, std::string(fileBytes.begin(), fileBytes.end())) ? FileStatus::Success : FileStatus::NotFound;
     if (status)
         status(outcome);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/framework/util/Stored.h"
 #include "game/Engine.h"
 #include "game/data/assets/BossesAsset.h"
 #include "game/data/assets/RankAsset.h"
 #include "game/data/assets/TournamentAsset.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/save/GameData.h"
+#include "game/framework/util/Stored.h"
 
 namespace liftora {
 

@@ -46,8 +46,8 @@ void RepairExercise(ExerciseSaveData& saved, const ExercisesAsset& catalog)
     Hold("exercise cap", saved.levelMax, 0, tableLength);
     Hold("exercise level", saved.level, 0, saved.levelMax);
     if (!(saved.costUpgrade > 0 && saved.costUpgrade <= MostMoney)) {
-        const double price = catalog.baseCostUpgrade.at(authored->index)
-            * std::pow(1 + double(authored->percentCost), saved.level);
+        const double price
+            = catalog.baseCostUpgrade.at(authored->index) * std::pow(1 + double(authored->percentCost), saved.level);
         Hold("exercise price", saved.costUpgrade, price, price);
     }
 }

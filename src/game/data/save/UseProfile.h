@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/framework/util/Stored.h"
 #include "game/Engine.h"
+#include "game/framework/util/Stored.h"
 
 namespace liftora {
 

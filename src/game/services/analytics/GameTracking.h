@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/device/Analytics.h"
-#include "game/framework/util/Stored.h"
 #include "game/Engine.h"
+#include "game/framework/util/Stored.h"
 
 namespace liftora {
 

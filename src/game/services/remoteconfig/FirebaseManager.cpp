@@ -13,7 +13,8 @@
 namespace liftora {
 namespace {
 
-constexpr Stored<float> StoredDeltaOffline{FirebaseManager::KEY_REMOTE_DELTA_OFFLINE, remote_fetch::DefaultDeltaOffline};
+constexpr Stored<float> StoredDeltaOffline{
+    FirebaseManager::KEY_REMOTE_DELTA_OFFLINE, remote_fetch::DefaultDeltaOffline};
 constexpr Stored<int> HasInitialProperties{"KEY_FIRST_LOG_LV_FIGHT"};
 
 void SetProperty(const char* name, auto value)
