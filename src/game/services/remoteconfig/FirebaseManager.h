@@ -6,6 +6,17 @@
 
 namespace liftora {
 
+/// What the worker thread writes while the main thread may be reading. Times are seconds.
+struct LiveServiceValues {
+    std::atomic<bool> firebaseAvailable = false;
+    std::atomic<int> timeOutInter = 50; ///< Between interstitial ads.
+    std::atomic<int> levelUnlockInter = 0; ///< As last fetched; the game reads `LevelUnlockInter`.
+    std::atomic<int> intervalOffer = 120;
+    std::atomic<int> levelUnlockOffer = 5;
+    std::atomic<bool> isShowColdStart_OpenAds = true;
+    std::atomic<int> interval_OpenAds = 30;
+};
+
 /// Starts the analytics, crash-report, messaging and remote-value services, fetches the remote values once a launch,
 /// counts the play time and sets the user properties. It lives for the whole run.
 class FirebaseManager : public Component {
@@ -41,19 +52,8 @@ public:
     static constexpr const char* KEY_SAVE_TOTAL_INTER_ADS = "KEY_ADS_INTER_TOTAL";
     static constexpr const char* KEY_SAVE_TOTAL_REWARD_ADS = "KEY_ADS_REWARD_TOTAL";
 
-    /// What the worker thread writes while the main thread may be reading. Times are seconds.
-    struct LiveValues {
-        std::atomic<bool> firebaseAvailable = false;
-        std::atomic<int> timeOutInter = 50; ///< Between interstitial ads.
-        std::atomic<int> levelUnlockInter = 0; ///< As last fetched; the game reads `LevelUnlockInter`.
-        std::atomic<int> intervalOffer = 120;
-        std::atomic<int> levelUnlockOffer = 5;
-        std::atomic<bool> isShowColdStart_OpenAds = true;
-        std::atomic<int> interval_OpenAds = 30;
-    };
-
     static inline Ref<FirebaseManager> instance;
-    static inline PerRun<LiveValues> live;
+    static inline PerRun<LiveServiceValues> live;
     /// Raised on the main thread after a fetch, if the banner is switched on.
     static inline PerRun<Signal<>> fetchDataComplete;
 

@@ -37,7 +37,7 @@ float Factor(const char* key)
 /// The rating popup has no default: it is off unless the service switches it on.
 RemoteConfig::Values Defaults()
 {
-    const Manager::LiveValues& live = *Manager::live;
+    const LiveServiceValues& live = *Manager::live;
     RemoteConfig::Values defaults{
         {Manager::KEY_REMOTE_ON_BANNER, true},
         {Manager::KEY_REMOTE_INTERVAL_INTER, double(live.timeOutInter)},
@@ -60,7 +60,7 @@ RemoteConfig::Values Defaults()
 
 void CacheMainGroup()
 {
-    const Manager::LiveValues& live = *Manager::live;
+    const LiveServiceValues& live = *Manager::live;
     OnBanner.Set(Remote().GetBool(OnBanner.Key()));
     InterInterval.Set(live.timeOutInter);
     OpenAdOnStart.Set(live.isShowColdStart_OpenAds);
@@ -78,7 +78,7 @@ void CacheMainGroup()
 
 void ReadActivatedValues()
 {
-    Manager::LiveValues& live = *Manager::live;
+    LiveServiceValues& live = *Manager::live;
     live.timeOutInter = WholeNumber(Manager::KEY_REMOTE_INTERVAL_INTER);
     live.levelUnlockInter = WholeNumber(Manager::KEY_REMOTE_LEVEL_UNLOCK_INTER);
     live.intervalOffer = WholeNumber(Manager::KEY_REMOTE_INTERVAL_OFFER);
@@ -119,7 +119,7 @@ void OnFetched(RemoteConfig::Outcome outcome)
 
 void InitDefault()
 {
-    Manager::LiveValues& live = *Manager::live;
+    LiveServiceValues& live = *Manager::live;
     live.timeOutInter = InterInterval();
     live.isShowColdStart_OpenAds = OpenAdOnStart();
     live.interval_OpenAds = OpenAdInterval();
