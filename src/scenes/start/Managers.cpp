@@ -1,0 +1,42 @@
+#include "scenes/start/Managers.h"
+
+#include "game/data/save/DataManager.h"
+#include "game/framework/audio/SoundManager.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/state/GameStateManager.h"
+#include "game/framework/ui/BoxController.h"
+#include "game/framework/util/LocalizedManager.h"
+#include "game/framework/util/QualityControl.h"
+#include "game/framework/util/QualityManager.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
+
+namespace liftora {
+namespace {
+
+template <class T>
+T& Manager(Object& root)
+{
+    T& manager = root.AddChild({}).Add<T>();
+    manager.Owner().SetName(manager.ClassName());
+    return manager;
+}
+
+} // namespace
+
+// They wake, start, pause and quit in this order. The save is loaded after they have started.
+void AddLongLivedManagers(Object& root)
+{
+    Manager<QualityControl>(root);
+    Manager<EventDispatcher>(root);
+    Manager<GameStateManager>(root);
+    Manager<BoxController>(root);
+    Manager<SoundManager>(root);
+    Manager<LocalizedManager>(root);
+    Manager<QualityManager>(root).Owner().Add<DontDestroyV2>();
+
+    Manager<DataManager>(root);
+
+    Manager<FirebaseManager>(root);
+}
+
+} // namespace liftora
