@@ -1,14 +1,16 @@
 #include "scenes/Game.h"
 
 #include "game/data/assets/Catalogs.h"
+#include "game/framework/flow/SceneController.h"
+#include "scenes/start/StartScenes.h"
 
 namespace liftora {
 
 void LaunchGame(Application& application)
 {
     Catalogs::Get(); // A bad file stops the launch here.
-    Scenes::Register("Start", [](Object&) {});
-    application.Launch("Start");
+    RegisterStartScenes();
+    application.Launch(AllSceneName::First);
 }
 
 } // namespace liftora

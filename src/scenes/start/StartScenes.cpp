@@ -44,7 +44,8 @@ Splash BuildSplash(Object& parent, std::string statusName, std::string barName)
     kit::Text(logo, "title", title, kit::Outlined(132, kit::Yellow.face), kit::Size(640, 170));
     kit::Tag(logo, "motto", kit::Red, "TRAIN. FIGHT. WIN.", kit::Center(0, -104, 380, 60));
 
-    Label& status = kit::Text(parent, std::move(statusName), "LOADING...", kit::Outlined(34), kit::Bottom(0, 180, 620, 48));
+    Label& status
+        = kit::Text(parent, std::move(statusName), "LOADING...", kit::Outlined(34), kit::Bottom(0, 180, 620, 48));
     const kit::BarParts bar = kit::Bar(parent, std::move(barName), kit::Yellow, kit::Bottom(0, 120, 560, 50));
     bar.fill.fillAmount = 0;
     return {background, hero, status, bar};

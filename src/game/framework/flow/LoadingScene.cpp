@@ -2,6 +2,7 @@
 
 #include "game/data/save/DataManager.h"
 #include "game/features/offers/ThemeManager.h"
+#include "game/features/story/StoryStep.h"
 #include "game/framework/flow/SceneController.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/framework/ui/PopupMes.h"
@@ -35,9 +36,8 @@ Routine LoadingScene::Load()
     while (!DataManager::UserData())
         co_await NextFrame();
 
-    RankAsset& ranks = DataManager::RankAsset();
-    if (!ranks.Current())
-        ranks.SetCurrent(ranks.list.front().get());
+    if (RankAsset& ranks = DataManager::RankAsset(); !ranks.Current())
+        ranks.SetCurrent(&ranks.At(0));
     DataManager::ExercisesAsset().CalculateListTotalTimeUpgradeLevel();
 
     co_await FillBar();

@@ -96,7 +96,8 @@ float UIManager::ScaleRatio()
         float upTo;
         float scale;
     };
-    constexpr std::array<Step, 6> Steps{{{1, 1.22f}, {1.34f, 1.12f}, {1.67f, 1.02f}, {1.78f, 1}, {2, 0.96f}, {2.06f, 0.95f}}};
+    constexpr std::array<Step, 6> Steps{
+        {{1, 1.22f}, {1.34f, 1.12f}, {1.67f, 1.02f}, {1.78f, 1}, {2, 0.96f}, {2.06f, 0.95f}}};
     for (const Step& step : Steps) {
         if (*screenRatio <= step.upTo)
             return step.scale;

@@ -51,7 +51,10 @@ public:
     static void UpdateUIScreenRect();
     static void CheckDeviceOrientation();
     static void ChangeOrientation(Orientation value);
-    static Task DoStartCoroutine(Routine routine) { return instance ? instance->StartRoutine(std::move(routine)) : Task(); }
+    static Task DoStartCoroutine(Routine routine)
+    {
+        return instance ? instance->StartRoutine(std::move(routine)) : Task();
+    }
     static void DoStopCoroutine(Task routine) { routine.Stop(); }
 
     static std::string EscapeURL(std::string_view text);
