@@ -46,6 +46,11 @@ Shape& Shape::Outline(float width)
     return Edit([width](Vertex& vertex) { vertex.outline = width; });
 }
 
+Shape& Shape::Texel(Vec2 uv)
+{
+    return Edit([uv](Vertex& vertex) { vertex.uv = uv; });
+}
+
 Shape& Shape::Bone(int index)
 {
     return Edit([index](Vertex& vertex) {

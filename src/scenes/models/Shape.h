@@ -28,6 +28,8 @@ public:
     Shape& Paint(std::uint32_t rgb) { return Paint(Color::Hex(rgb)); }
     /// Scales the ink line; 0 draws none.
     Shape& Outline(float width);
+    /// Makes every vertex take its colour from one point of the texture.
+    Shape& Texel(Vec2 uv);
     /// Makes every vertex follow one bone.
     Shape& Bone(int index);
     /// Changes each vertex in any other way.

@@ -1,0 +1,116 @@
+#include "scenes/figure/meshes/Build.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace liftora {
+namespace {
+
+constexpr float TrunkBottom = 0.70f, TrunkTop = 1.50f;
+
+// The trunk's half width and half depth, every 0.1 from its bottom to its top.
+const std::vector<float> ScrawnyWidth{0.165f, 0.16f, 0.148f, 0.142f, 0.15f, 0.168f, 0.195f, 0.10f, 0.058f};
+const std::vector<float> HugeWidth{0.225f, 0.215f, 0.21f, 0.25f, 0.32f, 0.375f, 0.385f, 0.29f, 0.13f};
+const std::vector<float> ScrawnyDepth{0.115f, 0.118f, 0.122f, 0.115f, 0.105f, 0.105f, 0.098f, 0.068f, 0.058f};
+const std::vector<float> HugeDepth{0.16f, 0.16f, 0.155f, 0.17f, 0.195f, 0.215f, 0.21f, 0.17f, 0.12f};
+
+} // namespace
+
+Mesh MakeGarment(const std::vector<ShapeMaker>& parts, Detail detail)
+{
+    const auto make = [&](float muscle) {
+        std::vector<Shape> shapes;
+        for (const ShapeMaker& part : parts)
+            shapes.push_back(part({muscle, detail}));
+        return Shape::Parts(shapes);
+    };
+    Mesh mesh = make(0);
+    const Mesh huge = make(1);
+    BlendShape& growth = mesh.blendShapes.emplace_back();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        growth.positions.push_back(huge.vertices.at(i).position - mesh.vertices[i].position);
+        growth.normals.push_back(huge.vertices[i].normal - mesh.vertices[i].normal);
+    }
+    mesh.bindPoses = rig::BindPoses();
+    return mesh;
+}
+
+Shape BothSides(const Shape& right)
+{
+    Shape both = right;
+    return both += Shape(right).Scale({-1, 1, 1}).Edit([](Vertex& vertex) {
+        for (std::uint8_t& bone : vertex.bones)
+            bone = std::uint8_t(rig::MirrorOf(bone));
+    });
+}
+
+Shape Hanging(const Build& build, Vec3 top, std::vector<Vec2> profile)
+{
+    std::vector<Vec2> upwards;
+    for (std::size_t i = profile.size(); i-- > 0;) {
+        if (build.IsFine() || i % 2 == 0 || i + 1 == profile.size())
+            upwards.emplace_back(profile[i].x, -profile[i].y);
+    }
+    return shapes::Lathe(upwards, build.Sides(12, 6)).At(top);
+}
+
+Shape Trunk(const Build& build, float bottom, float top, float margin)
+{
+    const int sides = build.Sides(16, 8);
+    const int rows = std::max(1, int(std::lround((top - bottom) / (build.IsFine() ? 0.07f : 0.17f))));
+    Shape trunk = shapes::Surface(sides, rows, [&](int column, int row) {
+        const float y = Lerp(bottom, top, float(row) / float(rows));
+        const float place = (y - TrunkBottom) / (TrunkTop - TrunkBottom);
+        const float width = build(ValueAlong(ScrawnyWidth, place), ValueAlong(HugeWidth, place)) + margin;
+        const float depth = build(ValueAlong(ScrawnyDepth, place), ValueAlong(HugeDepth, place)) + margin;
+        const float angle = 2 * Pi * float(column % sides) / float(sides);
+        const float boxiness = 1 + 0.06f * std::abs(std::sin(2 * angle));
+        return Vec3(-std::sin(angle) * width * boxiness, y, std::cos(angle) * depth * boxiness);
+    });
+    return trunk.Edit([](Vertex& vertex) {
+        vertex.bones = {rig::Hips, rig::Chest};
+        vertex.secondWeight = Clamp01((vertex.position.y - 0.88f) / 0.2f);
+    });
+}
+
+Vec3 OnSkull(Vec3 direction, float lift)
+{
+    const Vec3 unit = glm::normalize(direction);
+    float sum = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        sum += std::pow(std::abs(unit[axis]), rig::HeadSquareness);
+    return rig::HeadCenter + unit * (rig::HeadRadii / std::pow(sum, 1 / rig::HeadSquareness) + lift);
+}
+
+Vec3 OnSkull(float around, float down, float lift)
+{
+    return OnSkull(FromEuler({down, around, 0}) * Vec3(0, 1, 0), lift);
+}
+
+Vec3 OnFace(float x, float y, float lift)
+{
+    const float used = std::pow(std::abs(x) / rig::HeadRadii.x, rig::HeadSquareness)
+        + std::pow(std::abs(y - rig::HeadCenter.y) / rig::HeadRadii.y, rig::HeadSquareness);
+    return {x, y, rig::HeadCenter.z + rig::HeadRadii.z * std::pow(Clamp01(1 - used), 1 / rig::HeadSquareness) + lift};
+}
+
+Shape SkullCap(const Build& build, const std::vector<float>& edge, float thickness)
+{
+    const int sides = build.Sides(24, 12), rows = build.Sides(7, 4);
+    return shapes::Surface(sides, rows, [&](int column, int row) {
+        const float turn = float(column % sides) / float(sides);
+        const float reach = ValueAlong(edge, 1 - std::abs(1 - 2 * turn));
+        // The first row tucks the edge under the skin.
+        const float down = row == 0 ? reach + 2 : reach * float(rows - row) / float(rows - 1);
+        return OnSkull(-360 * turn, down, row == 0 ? -0.02f : thickness);
+    }).Bone(rig::Head);
+}
+
+float ValueAlong(const std::vector<float>& values, float place)
+{
+    const float index = Clamp01(place) * float(values.size() - 1);
+    const auto before = std::size_t(index);
+    return Lerp(values[before], values[std::min(before + 1, values.size() - 1)], index - float(before));
+}
+
+} // namespace liftora
