@@ -258,11 +258,12 @@ void BuildMachine(Object& root, const MachineModel& model)
 {
     for (int level = 0; level < MachineLevels; ++level) {
         const std::string name = fmt::format("{}_Lv{}", model.name, level);
-        FigurePart::AddTo(root, name, name, [model, level](Detail detail) {
+        auto& part = FigurePart::AddTo(root, name, name, [model, level](Detail detail) {
             Mesh mesh = model.level(level, detail).ToMesh();
             mesh.bindPoses.assign(CarriedLeft + 1, Mat4(1));
             return mesh;
         });
+        part.SetActive(false);
     }
 }
 

@@ -1,0 +1,71 @@
+#include "scenes/figure/FigureModel.h"
+
+#include "engine/world/Animator.h"
+#include "game/gym/looks/FigureOutfit.h"
+#include "scenes/figure/meshes/Meshes.h"
+
+namespace liftora {
+namespace {
+
+constexpr float ShadowRadius = 0.5f;
+
+FigurePart& Hidden(FigurePart& part)
+{
+    part.SetActive(false);
+    return part;
+}
+
+} // namespace
+
+FigureModel::FigureModel(Object& parent, controllers::Shared controller)
+    : root(parent.AddChild("Model"))
+    , skeleton(rig::Skeleton::AddTo(root))
+    , animator(root.Add<Animator>())
+    , body(Wear("Body", {meshes::Body}))
+{
+    animator.controller = std::move(controller);
+    auto& physique = root.Add<Physique>();
+    physique.skeleton = skeleton;
+    physique.body = body;
+    AddBlobShadow(BoneObject(rig::Root), ShadowRadius);
+}
+
+FigurePart& FigureModel::Wear(const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture) const
+{
+    const int partCount = int(parts.size());
+    const auto make = [parts = std::move(parts)](Detail detail) { return MakeGarment(parts, detail); };
+    FigurePart& garment = FigurePart::AddTo(root, name, "figure " + name, make, partCount);
+    garment.bones = skeleton.bones;
+    garment.rootBone = skeleton.bones[rig::Root];
+    garment.materials.back()->texture = texture;
+    return garment;
+}
+
+FigurePart& FigureModel::WearHair(int model, const Sprite& texture) const
+{
+    const ShapeMaker make = [model](const Build& build) { return meshes::Hair(build, model); };
+    return Wear(fmt::format("Hair_{:02}", model + 1), {make}, texture);
+}
+
+void FigureModel::AddWardrobe(FigureOutfit& outfit) const
+{
+    for (int model = 0; model < meshes::HairModels; ++model)
+        outfit.hair.emplace_back(Hidden(WearHair(model)).Owner());
+    for (int model = 0; model < meshes::BeardModels; ++model) {
+        const ShapeMaker make = [model](const Build& build) { return meshes::Beard(build, model); };
+        outfit.beard.emplace_back(Hidden(Wear(fmt::format("Beard_{:02}", model + 1), {make})).Owner());
+    }
+    outfit.bodyMesh = body;
+    outfit.pantMesh = Wear("pantMesh", {meshes::Shorts});
+    outfit.shoeMesh = Wear("shoeMesh", {meshes::Sneakers});
+    outfit.shoeMesh->materials = outfit.pantMesh->materials;
+    outfit.pantMeshNew = Hidden(Wear("pantMeshNew", {meshes::Trunks}));
+    outfit.shoeMeshNew = Hidden(Wear("shoeMeshNew", {meshes::HighTops}));
+    outfit.gloveMesh = Hidden(Wear("gloveMesh", {meshes::TrainingGloves}));
+    outfit.hatMesh = Hidden(Wear("objHat", {meshes::CapButton, meshes::Cap}));
+    outfit.objHat = outfit.hatMesh->Owner();
+    outfit.headphoneMesh = Hidden(Wear("objHeadphone", {meshes::Headphones}));
+    outfit.objHeadphone = outfit.headphoneMesh->Owner();
+}
+
+} // namespace liftora
