@@ -68,7 +68,7 @@ void AddWearEffects(Object& root, const FigureModel& model)
         Object& object = model.BoneObject(bone).AddChild(name);
         object.SetLocalPosition({0, height, 0});
         auto& system = object.Add<ParticleSystem>();
-        system.sprite = "effects/sparkle";
+        system.sprite = "effects/twinkle";
         Emitter& emitter = system.emitter;
         emitter = {.duration = 0.1f, .bursts = {{0, 12}}, .radius = 0.15f, .lifetime = {0.35f, 0.6f}, .speed = {1, 2}};
         emitter.size = {0.14f, 0.26f};
@@ -174,10 +174,10 @@ Figure AddTrainer(Object& root, bool isGirl)
     if (isGirl) {
         model.Wear("Ponytail", {meshes::Ponytail}, "skins/hair_07");
         model.root.SetLocalScale(0.92f);
-        DressBystander(root, model, "skins/skin_white_0", 9, 7, 12);
+        DressBystander(root, model, "skins/body_light_01", 9, 7, 12);
     } else {
-        model.Wear("objHat", {meshes::CapButton, meshes::Cap}, "skins/hat_5");
-        DressBystander(root, model, "skins/skin_black_0", 6, 3, 55);
+        model.Wear("objHat", {meshes::CapButton, meshes::Cap}, "skins/gear_hat_05");
+        DressBystander(root, model, "skins/body_dark_01", 6, 3, 55);
     }
     return HandlesOf(model);
 }
@@ -188,7 +188,7 @@ Figure AddSpectator(Object& root, int look)
     const int hair = look * 5 % int(looks::Hairs.size());
     const int clothes = int(looks::Clothes.size());
     model.WearHair(looks::Hairs.at(hair).model, fmt::format("skins/hair_{:02}", hair + 1));
-    DressBystander(root, model, look % 3 == 1 ? "skins/skin_black_0" : "skins/skin_white_0", look * 3 % clothes + 1,
+    DressBystander(root, model, look % 3 == 1 ? "skins/body_dark_01" : "skins/body_light_01", look * 3 % clothes + 1,
         (look + 2) % clothes + 1, float(look % 4) * 12);
 
     for (const rig::Bone bone : {rig::Hips, rig::Head, rig::UpperArmR, rig::UpperArmL, rig::ThighR, rig::ThighL}) {

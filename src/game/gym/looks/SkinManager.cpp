@@ -25,6 +25,8 @@ void SkinManager::OnEnable()
     });
     _currentData = DataManager::CurrentPlayer();
     After(0, &SkinManager::LoadAllSkin);
+    if (!isBoss)
+        ThemeManager::AddElement(*this);
 }
 
 void SkinManager::SetData(const PlayerData* customer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/features/offers/IThemeListener.h"
+#include "game/features/offers/ThemeManager.h"
 #include "game/gym/looks/FigureOutfit.h"
 
 namespace liftora {
@@ -29,6 +29,7 @@ public:
 private:
     void OnEnable() override;
     void Start() override { LoadAllSkin(); }
+    void OnDisable() override { ThemeManager::RemoveElement(*this); }
 
     void LoadHat();
 

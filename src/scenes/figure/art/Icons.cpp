@@ -107,8 +107,8 @@ void DefineEquipmentArt()
     for (const auto& type : types) {
         for (std::size_t customer = 0; customer < looks::Equipment.size(); ++customer) {
             const Palette& colors = looks::Equipment[customer];
-            colors.Define(fmt::format("skins/{}_{}", type.first, customer));
-            Sprite::Define(fmt::format("equipment/{}_{}", type.first, customer), [paint = type.second, colors] {
+            colors.Define(fmt::format("skins/gear_{}_{:02}", type.first, customer + 1));
+            Sprite::Define(fmt::format("equipment/{}_{:02}", type.first, customer + 1), [paint = type.second, colors] {
                 Drawing icon(128, 5);
                 paint(icon, colors);
                 return icon.Svg();

@@ -100,11 +100,11 @@ std::string Beard(int model)
 void DefineLooks()
 {
     for (std::size_t i = 0; i < looks::LightSkins.size(); ++i) {
-        looks::LightSkins[i].Define(fmt::format("skins/skin_white_{}", i));
-        looks::DarkSkins[i].Define(fmt::format("skins/skin_black_{}", i));
+        looks::LightSkins[i].Define(fmt::format("skins/body_light_{:02}", i + 1));
+        looks::DarkSkins[i].Define(fmt::format("skins/body_dark_{:02}", i + 1));
     }
-    Sprite::Define("portraits/white", [] { return Face(looks::LightSkins[1]); });
-    Sprite::Define("portraits/black", [] { return Face(looks::DarkSkins[1]); });
+    Sprite::Define("portraits/face_light", [] { return Face(looks::LightSkins[1]); });
+    Sprite::Define("portraits/face_dark", [] { return Face(looks::DarkSkins[1]); });
 
     for (std::size_t i = 0; i < looks::Hairs.size(); ++i) {
         const looks::HairLook& look = looks::Hairs[i];
