@@ -108,11 +108,11 @@ Finish Fight(Object& cell, int column, int row)
         const char* answer = "Idle";
     };
     constexpr float Hit = 0.44f, LastHit = 0.6f;
-    constexpr std::array<Moment, 16> Moments{{{"Idle", 0, 0}, {"Attack", 0, Hit}, {"Attack", 1, Hit}, {"Attack", 2, Hit},
-        {"Attack", 3, Hit}, {"Attack", 4, Hit}, {"Attack", 5, Hit}, {"Attack", 3, 0.2f}, {"Attack_Knockout", 0, 0.2f},
-        {"Attack_Knockout", 0, 0.45f}, {"Attack_Knockout", 0, LastHit}, {"Attack_Knockout_Boss", 0, LastHit},
-        {"Victory", 0, 0.25f, "Knockout"}, {"Victory", 1, 0.2f, "Knockout"}, {"Victory", 2, 0.45f, "Knockout"},
-        {"Lose", 0, 0.1f}}};
+    constexpr std::array<Moment, 16> Moments{{{"Idle", 0, 0}, {"Attack", 0, Hit}, {"Attack", 1, Hit},
+        {"Attack", 2, Hit}, {"Attack", 3, Hit}, {"Attack", 4, Hit}, {"Attack", 5, Hit}, {"Attack", 3, 0.2f},
+        {"Attack_Knockout", 0, 0.2f}, {"Attack_Knockout", 0, 0.45f}, {"Attack_Knockout", 0, LastHit},
+        {"Attack_Knockout_Boss", 0, LastHit}, {"Victory", 0, 0.25f, "Knockout"}, {"Victory", 1, 0.2f, "Knockout"},
+        {"Victory", 2, 0.45f, "Knockout"}, {"Lose", 0, 0.1f}}};
     const Moment moment = Moments[row * 4 + column];
     Object& ring = Turned(cell, 0, -0.3f);
     const Figure red = AddFighter(Turned(ring, moment.state[0] == 'L' ? 160 : 90, -FighterDistance / 2), TeamType::Red);

@@ -3,7 +3,6 @@
 #include "engine/world/Ragdoll.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/gym/equipment/EquipmentManager.h"
-#include "game/gym/income/CharacterIdle.h"
 #include "game/gym/looks/EffectSkinManager.h"
 #include "game/gym/looks/SkinCharacterUnlocked.h"
 #include "game/gym/room/CharUnlockedIdle.h"
@@ -132,7 +131,7 @@ void DressBystander(Object& root, const FigureModel& model, const Sprite& skin, 
 
 } // namespace
 
-Figure AddTrainee(CharacterIdle& trainee)
+Figure AddTrainee(Exerciser& trainee)
 {
     Object& root = trainee.Owner();
     const FigureModel model(root, controllers::Gym());

@@ -9,7 +9,7 @@
 /// and faces `root`'s +z: turn `root` by 180 degrees to face a camera that looks along +z.
 namespace liftora {
 
-class CharacterIdle;
+class Exerciser;
 
 /// How far apart two fighters stand for their punches to land.
 inline constexpr float FighterDistance = 1.5f;
@@ -22,7 +22,7 @@ struct Figure {
 };
 
 /// The current customer, with the machine of the current exercise. It wires `trainee`'s animator.
-Figure AddTrainee(CharacterIdle& trainee);
+Figure AddTrainee(Exerciser& trainee);
 /// The current customer (red) or the next opponent (blue) in boxing gloves, with `controllers::Fighter`. It flinches
 /// when `root` is the victim of `OnDamage`. Listen to its clip events with `Animator::OnEvent`.
 Figure AddFighter(Object& root, TeamType team);

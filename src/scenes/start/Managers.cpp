@@ -8,6 +8,7 @@
 #include "game/framework/util/LocalizedManager.h"
 #include "game/framework/util/QualityControl.h"
 #include "game/framework/util/QualityManager.h"
+#include "game/gym/equipment/EquipmentManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
@@ -35,6 +36,7 @@ void AddLongLivedManagers(Object& root)
     Manager<QualityManager>(root).Owner().Add<DontDestroyV2>();
 
     Manager<DataManager>(root);
+    Manager<EquipmentManager>(root);
 
     Manager<FirebaseManager>(root);
 }

@@ -143,8 +143,6 @@ double EquipmentManager::GetBonusFromEquipment(const PlayerData* customer) const
     return customer->totalIncome * double(float(levels) * BonusPerLevel);
 }
 
-void EquipmentManager::CheckShowEquipmentNotification() const
-{
-}
+void EquipmentManager::CheckShowEquipmentNotification() const { }
 
 } // namespace liftora

@@ -2,7 +2,6 @@
 
 #include "engine/world/Animator.h"
 #include "game/data/save/DataManager.h"
-#include "game/gym/income/GymFiniteStates.h"
 #include "game/gym/looks/SkinCharacterUnlocked.h"
 #include "game/gym/room/MachineController.h"
 
@@ -10,7 +9,6 @@ namespace liftora {
 namespace {
 
 constexpr float RoundRadius = 2.5f;
-constexpr float ExerciseTimer = 5;
 constexpr int ShortestExercise = 15, LongestExercise = 29;
 constexpr float RestTime = 5;
 constexpr float PauseBeforeLeg = 0.5f;
@@ -26,9 +24,7 @@ void CharUnlockedIdle::PlayExercise(const ExerciseData& exercise, bool needRebin
 {
     if (needRebind)
         anim->Rebind();
-    auto next = std::make_unique<ExercisesGymFiniteState>(*this, fsm, ExerciseTimer, exercise.id);
-    fsm.ChangeState(*next);
-    exerciseState = std::move(next);
+    TriggerAnimation(exercise.id);
 }
 
 float CharUnlockedIdle::SpeedExtend() const

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "game/framework/fsm/Character.h"
-
-#include <memory>
+#include "game/gym/room/Exerciser.h"
 
 namespace liftora {
 
 class MachineController;
 class SkinCharacterUnlocked;
-struct ExerciseData;
 
 /// A champion who stays on in the gym: he trains at random, and in between rests or walks around his spot. All of his
 /// waits are on real time.
-class CharUnlockedIdle : public Character {
+class CharUnlockedIdle : public Exerciser {
 public:
     Ref<SkinCharacterUnlocked> skinManager;
     Ref<MachineController> machineController;
@@ -20,7 +17,7 @@ public:
 
     /// Dresses him as this customer of the roster.
     void InitData(int id);
-    void PlayExercise(const ExerciseData& exercise, bool needRebind);
+    void PlayExercise(const ExerciseData& exercise, bool needRebind) override;
     float SpeedExtend() const;
 
     /// One exercise, and what follows it.
@@ -33,7 +30,6 @@ private:
     Routine Live();
 
     std::vector<Vec3> _listTransform;
-    std::unique_ptr<FiniteState> exerciseState;
 };
 
 } // namespace liftora

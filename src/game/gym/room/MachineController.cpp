@@ -5,8 +5,6 @@
 #include "game/data/assets/FindFirst.h"
 #include "game/data/assets/MachineOverall.h"
 #include "game/framework/events/EventDispatcher.h"
-#include "game/gym/income/CharacterIdle.h"
-#include "game/gym/room/CharUnlockedIdle.h"
 
 #include <algorithm>
 
@@ -99,9 +97,8 @@ ChildGymEquip& MachineController::PartFor(const MachineItem& item)
     auto& part = Template("Machine/Model/" + item.nameAsset).Create<ChildGymEquip>(Owner());
     part.Owner().SetName(item.nameAsset);
     listObjects.emplace_back(part);
-    Object& figure = isUnlockedChar ? charUnlockedIdle->Owner() : characterIdle->Owner();
     for (const ChildMachine& row : item.listChildMachine)
-        BindToSkeleton(part.Owner(), row, figure);
+        BindToSkeleton(part.Owner(), row, Figure().Owner());
     return part;
 }
 
@@ -118,13 +115,8 @@ Routine MachineController::StartWhenReady()
         co_return;
 
     FindAllLevelAndLevel1Object();
-    if (isUnlockedChar) {
-        LoadLevel(curentEx->id, ChampionMachineLevel);
-        charUnlockedIdle->PlayExercise(*curentEx, needRebind);
-    } else {
-        LoadLevel(curentEx->id, curentEx->LevelMachine());
-        characterIdle->PlayExercise(*curentEx, needRebind);
-    }
+    LoadLevel(curentEx->id, isUnlockedChar ? ChampionMachineLevel : curentEx->LevelMachine());
+    Figure().PlayExercise(*curentEx, needRebind);
 }
 
 void MachineController::FindAllLevelAndLevel1Object()

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "game/framework/fsm/Character.h"
+#include "game/gym/room/Exerciser.h"
 
 namespace liftora {
 
-class CharacterIdle;
-class CharUnlockedIdle;
-struct ExerciseData;
 struct Machine;
 struct MachineItem;
 
@@ -24,8 +21,8 @@ private:
 class MachineController : public Character {
 public:
     bool isUnlockedChar = false; ///< Serves a champion, not the trainee.
-    Ref<CharacterIdle> characterIdle;
-    Ref<CharUnlockedIdle> charUnlockedIdle;
+    Ref<Exerciser> characterIdle;
+    Ref<Exerciser> charUnlockedIdle;
     std::vector<Ref<ChildGymEquip>> listObjects; ///< Every part built so far.
 
     /// Does nothing for the exercise whose machine was built last.
@@ -41,6 +38,7 @@ public:
 private:
     void OnEnable() override;
 
+    Exerciser& Figure() const { return isUnlockedChar ? *charUnlockedIdle : *characterIdle; }
     void OnUpgradeExercise(const ExerciseData& exercise);
     ChildGymEquip& PartFor(const MachineItem& item);
     Routine StartWhenReady();

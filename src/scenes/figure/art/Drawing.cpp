@@ -31,12 +31,14 @@ Drawing& Drawing::Line(std::string_view path, std::uint32_t color, float width)
 std::string Drawing::Svg() const
 {
     return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">{1}</svg>)", size, body);
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">{1}</svg>)", size,
+        body);
 }
 
 std::string Drawing::Oval(float x, float y, float radiusX, float radiusY)
 {
-    return fmt::format("M{0} {1}a{2} {3} 0 1 0 {4} 0a{2} {3} 0 1 0 -{4} 0z", x - radiusX, y, radiusX, radiusY, 2 * radiusX);
+    return fmt::format(
+        "M{0} {1}a{2} {3} 0 1 0 {4} 0a{2} {3} 0 1 0 -{4} 0z", x - radiusX, y, radiusX, radiusY, 2 * radiusX);
 }
 
 std::string Drawing::Rounded(float x, float y, float width, float height, float radius)

@@ -42,7 +42,8 @@ inline constexpr std::array<HairLook, 16> Hairs{{
 }};
 
 /// By beard model: full, handlebar, goatee, long, chin strap, mutton chops.
-inline constexpr std::array<Palette, 6> Beards{{{0xe8792e}, {0x5b3524}, {0x3d3158}, {0xe4e2f0}, {0x3d3158}, {0xffd04d}}};
+inline constexpr std::array<Palette, 6> Beards{
+    {{0xe8792e}, {0x5b3524}, {0x3d3158}, {0xe4e2f0}, {0x3d3158}, {0xffd04d}}};
 
 inline constexpr std::array<Palette, 10> Clothes{{
     {0xf0484f},

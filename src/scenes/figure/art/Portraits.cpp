@@ -51,8 +51,9 @@ std::string Hair(const looks::HairLook& look)
         hair.Shape("M68 58l-10 -30l10 5l-2 -22l9 10l5 -17l6 17l9 -10l-2 22l10 -5l-11 30q-12 6 -24 0z", color);
         break;
     case 3:
-        hair.Shape("M37 84l-3 -24l-12 -18l18 2l-2 -24l18 12l6 -22l14 16l12 -20l9 22l18 -12l1 24l22 -2l-12 22l-3 24l-7 -3"
-                   "l-3 -19l-12 -6l-9 5l-12 -6l-12 6l-9 -5l-12 6l-3 19z",
+        hair.Shape(
+            "M37 84l-3 -24l-12 -18l18 2l-2 -24l18 12l6 -22l14 16l12 -20l9 22l18 -12l1 24l22 -2l-12 22l-3 24l-7 -3"
+            "l-3 -19l-12 -6l-9 5l-12 -6l-12 6l-9 -5l-12 6l-3 19z",
             color);
         break;
     case 4:
@@ -63,7 +64,8 @@ std::string Hair(const looks::HairLook& look)
         hair.Shape("M37 84l2 -54q0 -8 8 -8h66q8 0 8 8l2 54l-7 -3l-3 -22h-66l-3 22z", color);
         break;
     case 6:
-        hair.Shape("M44 122q-22 4 -22 -8q8 -10 6 -36q0 -46 52 -46t52 46q-2 26 6 36q0 12 -22 8q6 -26 -2 -60h-68q-8 34 -2 60z",
+        hair.Shape(
+            "M44 122q-22 4 -22 -8q8 -10 6 -36q0 -46 52 -46t52 46q-2 26 6 36q0 12 -22 8q6 -26 -2 -60h-68q-8 34 -2 60z",
             color);
         hair.Shape("M32 60q48 -20 96 0l2 11q-50 -18 -100 0z", look.colors.trim);
         break;

@@ -73,10 +73,11 @@ controllers::Shared controllers::Trainer()
 {
     static const Shared controller = Share({
         {.name = "Idle",
-            .clips = {Cycle(6, [](float phase) {
-                const float applause = Clamp01(3 - 18 * std::abs(phase - 0.3f));
-                return Pose::Mix(HandsOnHips(phase), ClapLow(phase * 6), applause);
-            })},
+            .clips = {Cycle(6,
+                [](float phase) {
+                    const float applause = Clamp01(3 - 18 * std::abs(phase - 0.3f));
+                    return Pose::Mix(HandsOnHips(phase), ClapLow(phase * 6), applause);
+                })},
             .fade = 0.2f},
         {.name = "Walk", .clips = {Cycle(0.7f, motions::Walk)}, .next = "Idle"},
     });
@@ -95,8 +96,8 @@ controllers::Shared controllers::Crowd()
     static const Shared controller = Share({
         {"Idle", Variants(4, 4.5f, {motions::Breathe, HandsOnHips}), "", "IdleType", "IdleSpeed"},
         {"Cheer", Variants(6, 1.2f, {PumpFist, WaveArms, JumpForJoy}), "", "CheeringType", "CheeringSpeed", "", "Idle"},
-        {"Applause", Variants(8, 1.4f, {ClapLow, ClapHigh, PumpFist, WaveArms}), "", "ApplauseType", "ApplauseSpeed", "",
-            "Idle"},
+        {"Applause", Variants(8, 1.4f, {ClapLow, ClapHigh, PumpFist, WaveArms}), "", "ApplauseType", "ApplauseSpeed",
+            "", "Idle"},
         {"Victory", Variants(12, 1.2f, {JumpForJoy, WaveArms, PumpFist, ClapHigh}), "", "VictoryType", "VictorySpeed"},
         {"Defeat", Variants(4, 3, {HoldHead, motions::Sulk}), "", "DefeatType", "DefeatSpeed"},
         {"Clapping", {Cycle(1, ClapLow)}},

@@ -58,8 +58,8 @@ Clip Finisher(const Pose& windUp, const Pose& hit)
     Pose gather = Stance();
     gather.Hips({0, 0.62f, -0.05f}, {-6, 0, 0}).Head({-12, 0, 0}).Hands({0.62f, 0.9f, 0.1f}).Elbows({1, 0, -1});
     gather.Face(faces::Shout);
-    return Sequence({{0, Stance()}, {0.22f, gather}, {0.45f, gather}, {0.72f, windUp}, {0.93f, hit}, {1.2f, hit},
-                        {1.6f, Stance()}},
+    return Sequence(
+        {{0, Stance()}, {0.22f, gather}, {0.45f, gather}, {0.72f, windUp}, {0.93f, hit}, {1.2f, hit}, {1.6f, Stance()}},
         {{0.76f, "EventStartTimeScale"}, {0.92f, "EventAnimAttack"}, {0.97f, "EventAnimAttackFinish"}});
 }
 

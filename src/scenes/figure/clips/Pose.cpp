@@ -158,7 +158,8 @@ Clip Sequence(const std::vector<Key>& keys, std::vector<AnimationClip::Event> ev
     const float length = keys.back().time;
     return Bake({length, false, {}, std::move(events)}, [&](float phase) {
         const float time = phase * length;
-        const auto next = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const Key& key) { return key.time > time; });
+        const auto next
+            = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const Key& key) { return key.time > time; });
         return Pose::Mix(next[-1].pose, next->pose, SmoothStep(next[-1].time, next->time, time));
     });
 }

@@ -51,7 +51,8 @@ Shape Hardware::Barbell(int level, float inner, float firstRadius) const
     const float radius = level == 0 ? firstRadius : std::min(Radii[level], firstRadius > 0.25f ? firstRadius : 1);
     const float x = inner + Thickness * float(level);
     // From afar the outer plates hide most of the inner ones.
-    Shape side = IsFine() || level >= 2 ? Wheel(radius, IsFine() ? Thickness : Thickness * 1.2f, {x, 0, 0}, Tier(level)) : Shape();
+    Shape side = IsFine() || level >= 2 ? Wheel(radius, IsFine() ? Thickness : Thickness * 1.2f, {x, 0, 0}, Tier(level))
+                                        : Shape();
     const float end = inner + Thickness * MachineLevels;
     if (level == 0 && IsFine())
         side += Wheel(0.055f, 0.05f, {inner - 0.06f, 0, 0}, Steel);
@@ -70,7 +71,8 @@ Shape Hardware::Dumbbell(int level) const
     const float thickness = 0.07f + 0.018f * grown;
     Shape weight;
     if (IsFine() || level == MachineLevels - 1)
-        weight = Wheel(0.085f + 0.02f * grown, thickness, {0.115f - 0.002f * grown + thickness / 2, 0, 0}, Tier(level)).Mirrored();
+        weight = Wheel(0.085f + 0.02f * grown, thickness, {0.115f - 0.002f * grown + thickness / 2, 0, 0}, Tier(level))
+                     .Mirrored();
     if (level == 0)
         weight += Pipe({{-0.15f, 0, 0}, {0.15f, 0, 0}}, 0.026f, Steel);
     return weight;

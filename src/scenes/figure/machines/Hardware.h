@@ -6,9 +6,8 @@ namespace liftora {
 
 /// The parts that gym machines have in common, at one level of detail.
 struct Hardware {
-    static constexpr std::uint32_t Steel = 0xcfd3e6, Dark = 0x453d63, Red = 0xf0484f, Blue = 0x3fa9f5,
-                                   Green = 0x4fd675, Gold = 0xffc533, Violet = 0x8370ee, White = 0xfffaf0,
-                                   Wood = 0xc98a4b;
+    static constexpr std::uint32_t Steel = 0xcfd3e6, Dark = 0x453d63, Red = 0xf0484f, Blue = 0x3fa9f5, Green = 0x4fd675,
+                                   Gold = 0xffc533, Violet = 0x8370ee, White = 0xfffaf0, Wood = 0xc98a4b;
 
     Detail detail;
 

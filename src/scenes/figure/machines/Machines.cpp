@@ -127,12 +127,15 @@ Shape InnerThighSqueezes(int level, Detail detail)
     machine += h.Box({0.6f, 0.78f, 0.11f}, Vec3(0), color).Turn({-8, 0, 0}).At({0, seat + 0.48f, -0.36f});
     machine += h.Box({0.2f, seat - 0.1f, 0.24f}, {0, seat / 2 - 0.05f, -0.15f}, H::Dark);
     machine += h.Box({0.9f, 0.06f, 0.5f}, {0, 0.03f, -0.3f}, H::Dark);
-    machine += h.Pipe({{0.2f, seat - 0.08f, -0.15f}, {0.52f, seat - 0.05f, -0.1f}, {0.52f, 0.66f, -0.08f}}, 0.03f, H::Steel).Mirrored();
+    machine
+        += h.Pipe({{0.2f, seat - 0.08f, -0.15f}, {0.52f, seat - 0.05f, -0.1f}, {0.52f, 0.66f, -0.08f}}, 0.03f, H::Steel)
+               .Mirrored();
     machine += h.Pipe({{0.78f, 0, -0.45f}, {0.78f, 1.25f, -0.45f}}, 0.03f, H::Steel);
     const int slabs = h.IsFine() ? 2 + level : 1;
     const float slab = 0.13f * float(2 + level) / float(slabs);
     for (int i = 0; i < slabs; ++i)
-        machine += h.Box({0.34f, slab, 0.26f}, {0.78f, slab * (float(i) + 0.5f), -0.45f}, H::Tier(h.IsFine() ? std::max(0, i - 1) : level));
+        machine += h.Box({0.34f, slab, 0.26f}, {0.78f, slab * (float(i) + 0.5f), -0.45f},
+            H::Tier(h.IsFine() ? std::max(0, i - 1) : level));
     if (level == TopLevel)
         machine += h.Badge(0.13f, {0.78f, 1.32f, -0.45f});
 
@@ -149,7 +152,8 @@ Shape KettlebellSwing(int level, Detail detail)
     const Vec3 center(0, -0.13f - radius + 0.004f * float(level), 0);
     Shape bell = h.IsFine() || level == TopLevel ? h.Knob(radius, center, H::Tier(level)) : Shape();
     if (level == 0) {
-        bell += h.Pipe({{-0.07f, -0.2f, 0}, {-0.18f, -0.08f, 0}, {-0.15f, 0, 0}, {0.15f, 0, 0}, {0.18f, -0.08f, 0}, {0.07f, -0.2f, 0}},
+        bell += h.Pipe({{-0.07f, -0.2f, 0}, {-0.18f, -0.08f, 0}, {-0.15f, 0, 0}, {0.15f, 0, 0}, {0.18f, -0.08f, 0},
+                           {0.07f, -0.2f, 0}},
             0.028f, H::Dark);
     }
     return bell.Bone(Carried);
@@ -194,7 +198,9 @@ Shape BenchPress(int level, Detail detail)
     Shape machine = h.Barbell(level, 0.8f, 0.19f).Bone(Carried);
     if (level == 0) {
         machine += h.Box({0.5f, 0.1f, 0.42f}, {0, seat - 0.04f, 0.2f}, H::Red);
-        machine += h.Box({0.5f, 1.2f, 0.1f}, {0, 0.5f, -0.24f}, H::Red).Turn({-station::BenchRecline, 0, 0}).At({0, seat + 0.16f, 0.15f});
+        machine += h.Box({0.5f, 1.2f, 0.1f}, {0, 0.5f, -0.24f}, H::Red)
+                       .Turn({-station::BenchRecline, 0, 0})
+                       .At({0, seat + 0.16f, 0.15f});
         machine += h.Pipe({{0, 0, 0.25f}, {0, seat - 0.05f, 0.25f}}, 0.05f, H::Steel);
         machine += h.Pipe({{0, 0, -0.65f}, {0, 0.75f, -0.6f}}, 0.05f, H::Steel);
         for (const float z : {-0.65f, 0.25f})

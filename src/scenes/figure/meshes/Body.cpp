@@ -53,8 +53,10 @@ Shape Smile(const Build& build)
 Shape HeadAndFace(const Build& build)
 {
     Shape head = Blob(HeadRadii, HeadSquareness, build.Sides(22, 12)).At(HeadCenter).Texel(swatch::Main);
-    head += Blob({0.04f, 0.06f, 0.045f}, 2, build.Sides(10, 5)).At({0.29f, 1.66f, 0.01f}).Texel(swatch::Main).Mirrored();
-    head += Blob({0.042f, 0.034f, 0.04f}, 2, build.Sides(10, 5)).At(OnFace(0, 1.615f)).Texel(swatch::Trim).Outline(0.4f);
+    head
+        += Blob({0.04f, 0.06f, 0.045f}, 2, build.Sides(10, 5)).At({0.29f, 1.66f, 0.01f}).Texel(swatch::Main).Mirrored();
+    head
+        += Blob({0.042f, 0.034f, 0.04f}, 2, build.Sides(10, 5)).At(OnFace(0, 1.615f)).Texel(swatch::Trim).Outline(0.4f);
     head.Bone(Head);
 
     Shape brow = Spot(build, {0.072f, 0.021f}, 0.004f, 0x3a2530);
@@ -115,7 +117,9 @@ Shape Arm(const Build& build)
 
     Shape hand = Blob(Vec3(build(0.068f, 0.092f)), 2.5f, build.Sides(10, 6)).At(fist);
     if (build.IsFine())
-        hand += Blob({0.03f, 0.042f, 0.03f}, 2, 6).At(fist + build({-0.04f, 0, 0.05f}, {-0.055f, 0, 0.07f})).Outline(0.6f);
+        hand += Blob({0.03f, 0.042f, 0.03f}, 2, 6)
+                    .At(fist + build({-0.04f, 0, 0.05f}, {-0.055f, 0, 0.07f}))
+                    .Outline(0.6f);
     return (arm += hand.Bone(HandR)).Texel(swatch::Main);
 }
 

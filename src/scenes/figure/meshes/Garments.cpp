@@ -12,7 +12,8 @@ constexpr std::uint32_t Gold = 0xffc533, Red = 0xf0484f, Slate = 0x453d63;
 Shape Band(const Build& build, Vec3 center, float radius, float height)
 {
     const float half = height / 2;
-    const std::vector<Vec2> rounded{{radius * 0.6f, -half}, {radius, -half * 0.7f}, {radius, half * 0.7f}, {radius * 0.6f, half}};
+    const std::vector<Vec2> rounded{
+        {radius * 0.6f, -half}, {radius, -half * 0.7f}, {radius, half * 0.7f}, {radius * 0.6f, half}};
     const std::vector<Vec2> plain{{radius, -half}, {radius, half}};
     return Lathe(build.IsFine() ? rounded : plain, build.Sides(12, 6)).At(center).Outline(0.7f);
 }
@@ -41,7 +42,8 @@ Shape Shoe(const Build& build, float size, Vec2 upper, Vec2 sole)
 {
     const float width = build(0.078f, 0.098f) * size;
     Shape shoe = Blob({width, 0.072f, 0.15f * size}, 2.4f, build.Sides(12, 6)).At({HipX, 0.082f, 0.05f}).Texel(upper);
-    return shoe += Blob({width + 0.008f, 0.028f, 0.16f * size}, 3, build.Sides(12, 6)).At({HipX, 0.028f, 0.05f}).Texel(sole);
+    return shoe
+        += Blob({width + 0.008f, 0.028f, 0.16f * size}, 3, build.Sides(12, 6)).At({HipX, 0.028f, 0.05f}).Texel(sole);
 }
 
 } // namespace
@@ -56,11 +58,17 @@ Shape Trunks(const Build& build)
     constexpr float Length = 0.25f;
     Shape trunks = Pants(build, Length, 0.095f);
     const float front = build(0.15f, 0.19f);
-    trunks += Cylinder(0.075f, 0.03f, build.Sides(12, 5)).Turn({90, 0, 0}).At({0, 0.865f, front}).Texel(swatch::White).Paint(Gold).Bone(Hips);
+    trunks += Cylinder(0.075f, 0.03f, build.Sides(12, 5))
+                  .Turn({90, 0, 0})
+                  .At({0, 0.865f, front})
+                  .Texel(swatch::White)
+                  .Paint(Gold)
+                  .Bone(Hips);
     if (build.IsFine()) {
         trunks += Star(0.052f, 0.02f).At({0, 0.865f, front + 0.015f}).Texel(swatch::Shade).Bone(Hips).Outline(0);
         const Vec3 side = RestPosition(ThighR) + Vec3(build(0.08f, 0.138f), -Length * 0.55f, 0);
-        trunks += BothSides(RoundBox({0.035f, Length * 0.8f, 0.07f}, 0.012f).At(side).Texel(swatch::Trim).Bone(ThighR).Outline(0));
+        trunks += BothSides(
+            RoundBox({0.035f, Length * 0.8f, 0.07f}, 0.012f).At(side).Texel(swatch::Trim).Bone(ThighR).Outline(0));
     }
     return trunks;
 }
@@ -78,7 +86,10 @@ Shape HighTops(const Build& build)
     const float ankle = build(0.064f, 0.092f);
     Shape shoe = Shoe(build, 1.1f, swatch::Main, swatch::White);
     if (build.IsFine())
-        shoe += Blob({build(0.068f, 0.085f), 0.045f, 0.06f}, 2, 8).At({HipX, 0.085f, 0.165f}).Texel(swatch::Trim).Outline(0.5f);
+        shoe += Blob({build(0.068f, 0.085f), 0.045f, 0.06f}, 2, 8)
+                    .At({HipX, 0.085f, 0.165f})
+                    .Texel(swatch::Trim)
+                    .Outline(0.5f);
     shoe.Bone(FootR);
     Shape shaft = Band(build, {HipX, 0.18f, 0}, ankle, 0.16f).Texel(swatch::Main);
     if (build.IsFine())
@@ -116,7 +127,10 @@ Shape CapButton(const Build& build)
 Shape Cap(const Build& build)
 {
     Shape cap = SkullCap(build, {58, 62, 76, 90, 96}, 0.045f).Texel(swatch::Main);
-    cap += Blob({0.22f, 0.022f, 0.19f}, 2.5f, build.Sides(14, 7)).Turn({-14, 0, 0}).At({0, 1.875f, 0.3f}).Texel(swatch::Trim);
+    cap += Blob({0.22f, 0.022f, 0.19f}, 2.5f, build.Sides(14, 7))
+               .Turn({-14, 0, 0})
+               .At({0, 1.875f, 0.3f})
+               .Texel(swatch::Trim);
     return cap.Bone(Head);
 }
 
@@ -150,9 +164,9 @@ Shape Shirt(const Build& build)
 {
     Shape shirt = Trunk(build, 0.88f, 1.43f, build(0.025f, 0.06f));
     const float arm = build(0.085f, 0.185f);
-    shirt += BothSides(
-        Hanging(build, RestPosition(UpperArmR), {{0, -arm}, {arm * 0.5f, -arm * 0.87f}, {arm * 0.85f, -arm * 0.55f}, {arm, 0}, {arm * 0.95f, 0.17f}})
-            .Bone(UpperArmR));
+    shirt += BothSides(Hanging(build, RestPosition(UpperArmR),
+        {{0, -arm}, {arm * 0.5f, -arm * 0.87f}, {arm * 0.85f, -arm * 0.55f}, {arm, 0}, {arm * 0.95f, 0.17f}})
+                           .Bone(UpperArmR));
     return shirt.Texel(swatch::Main);
 }
 

@@ -70,7 +70,10 @@ Shape TopKnot(const Build& build)
     Shape hair = SkullCap(build, HighLine, 0.026f);
     hair += Tuft(build, Vec3(0.1f), 180, 12, 0.11f);
     hair.Texel(swatch::Main);
-    return hair += Ring(0.062f, 0.025f, build.Sides(10, 6), 4).Turn({-12, 0, 0}).At(OnSkull(180, 12, 0.035f)).Texel(swatch::Trim);
+    return hair += Ring(0.062f, 0.025f, build.Sides(10, 6), 4)
+                       .Turn({-12, 0, 0})
+                       .At(OnSkull(180, 12, 0.035f))
+                       .Texel(swatch::Trim);
 }
 
 Shape FlatTop(const Build& build)
@@ -85,11 +88,14 @@ Shape Mane(const Build& build)
     hair += Blob({0.27f, 0.17f, 0.12f}, 2.4f, build.Sides(12, 6)).At({0, 1.52f, -0.16f});
     hair.Texel(swatch::Main);
     const int sides = build.Sides(24, 12);
-    return hair += Surface(sides, 3, [&](int column, int row) {
-        const float around = -360 * float(column % sides) / float(sides);
-        const float down = (row < 2 ? 72.0f : 58.0f) - 12 * std::cos(glm::radians(around));
-        return OnSkull(around, down, row % 3 == 0 ? 0 : 0.055f);
-    }).Texel(swatch::Trim).Outline(0.6f);
+    return hair += Surface(sides, 3,
+               [&](int column, int row) {
+                   const float around = -360 * float(column % sides) / float(sides);
+                   const float down = (row < 2 ? 72.0f : 58.0f) - 12 * std::cos(glm::radians(around));
+                   return OnSkull(around, down, row % 3 == 0 ? 0 : 0.055f);
+               })
+                       .Texel(swatch::Trim)
+                       .Outline(0.6f);
 }
 
 Shape Locks(const Build& build)
