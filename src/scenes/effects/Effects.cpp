@@ -144,8 +144,8 @@ ParticleSystem& TapMark(Object& object)
 
 ParticleSystem& SpeedLines(Object& object)
 {
-    // A unit ahead the view is 1.15 high; its open part lies above the middle.
-    object.SetLocalPosition({0, 0.16f, 1});
+    // A unit ahead the view is 1.15 high.
+    object.SetLocalPosition({0, 0, 1});
     auto& effect = AddSystem(object, "streak", Starts::WhenEnabled,
         {.loops = true,
             .rate = 75,
@@ -233,6 +233,12 @@ ParticleSystem& Fireworks(Object& object)
         AddLayer(effect, "star", rocket).Owner().SetLocalPosition(places[index]);
     }
     return effect;
+}
+
+ParticleSystem& CameraFlashes(Object& object, Vec3 box, float rate)
+{
+    return AddSystem(object, "twinkle", Starts::WhenEnabled,
+        {.loops = true, .rate = rate, .shape = Shape::Box, .box = box, .lifetime = 0.25f, .speed = 0, .size = {0.5f, 0.9f}, .sizeOverLife = PopAndShrink});
 }
 
 ParticleSystem& Snow(Object& object, Vec3 area)

@@ -37,6 +37,8 @@ ParticleSystem& Sweat(Object& object);
 ParticleSystem& FinisherAura(Object& object, Color color = Color::Hex(0xffc533));
 /// A few seconds of rockets, within 3 units of the object.
 ParticleSystem& Fireworks(Object& object);
+/// Photographers at work within a box about the object, so many times a second, without end.
+ParticleSystem& CameraFlashes(Object& object, Vec3 box, float rate);
 /// Flakes over an area whose middle, on the floor, is the object, without end.
 ParticleSystem& Snow(Object& object, Vec3 area);
 
