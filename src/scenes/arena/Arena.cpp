@@ -41,7 +41,9 @@ Shape ClubWall(const Style& style, float base)
         wall += Rectangle(at, {0.9f, 0.36f}, row < 6 ? 0x9a5044 : 0x6e3840, 1);
     }
     for (const float x : {-12.0f, -6.0f, 0.0f, 6.0f})
-        wall += Bunting({x / 1.5f, 0}, {x / 1.5f + 4, 0}, {style.banner, White, Gold, Red}, 4).Scale(1.5f).At({0, base + 2.9f, 0});
+        wall += Bunting({x / 1.5f, 0}, {x / 1.5f + 4, 0}, {style.banner, White, Gold, Red}, 4)
+                    .Scale(1.5f)
+                    .At({0, base + 2.9f, 0});
     return wall;
 }
 
@@ -67,7 +69,9 @@ Shape ChampionWall(const Style& style, float base)
     const Vec2 middle(0, base + 2.4f);
     Shape wall;
     for (int ray = 0; ray < 24; ray += 2) {
-        const auto rim = [&](int step) { return middle + 12.0f * Vec2(std::cos(Pi * float(step) / 12), std::sin(Pi * float(step) / 12)); };
+        const auto rim = [&](int step) {
+            return middle + 12.0f * Vec2(std::cos(Pi * float(step) / 12), std::sin(Pi * float(step) / 12));
+        };
         wall += Polygon({middle, rim(ray), rim(ray + 1)}, 0x34348c, 1);
     }
     wall += Oval(middle, {4.2f, 0.6f}, style.banner, 2, 5, 20);
@@ -80,9 +84,12 @@ Shape ChampionWall(const Style& style, float base)
 }
 
 const std::array<Style, Arena::Count> Styles{{
-    {3, 0xf6ead0, 0xe6d3ac, 0xe8845c, 0x3f9a72, {0xd9a566, White, 0xd9a566}, 0x4a3345, 0x5c3c48, 0x8a463f, 0x3a2238, 0x4fb886, 0xffd98a, ClubWall},
-    {4, 0xf4fbff, 0xd6eafc, Gold, 0x3f8fe8, {Red, White, Red}, 0x332a5e, 0x41367a, 0x54449e, 0x241c48, 0xd94560, 0xbfe6ff, BannerWall},
-    {5, 0x6fc0f7, 0x56a9ee, Gold, 0xc9344a, {Gold, White, Gold}, 0x1c1c48, 0x2a2a66, 0x25256e, 0x14143a, 0xc9344a, 0xfff3b8, ChampionWall},
+    {3, 0xf6ead0, 0xe6d3ac, 0xe8845c, 0x3f9a72, {0xd9a566, White, 0xd9a566}, 0x4a3345, 0x5c3c48, 0x8a463f, 0x3a2238,
+        0x4fb886, 0xffd98a, ClubWall},
+    {4, 0xf4fbff, 0xd6eafc, Gold, 0x3f8fe8, {Red, White, Red}, 0x332a5e, 0x41367a, 0x54449e, 0x241c48, 0xd94560,
+        0xbfe6ff, BannerWall},
+    {5, 0x6fc0f7, 0x56a9ee, Gold, 0xc9344a, {Gold, White, Gold}, 0x1c1c48, 0x2a2a66, 0x25256e, 0x14143a, 0xc9344a,
+        0xfff3b8, ChampionWall},
 }};
 
 /// Hides a child while the main camera is beyond `distance` along this object's +z, where it would be in the way.
@@ -127,9 +134,11 @@ Shape Ropes(const Style& style)
     for (int index = 0; index < 3; ++index) {
         const float y = 0.48f + 0.42f * float(index);
         const auto at = [y](float along, float sag) { return Vec3(along * RopeDistance, y - sag, RopeDistance); };
-        ropes += shapes::Tube({at(-1, 0), at(-0.4f, 0.035f), at(0.4f, 0.035f), at(1, 0)}, {0.042f}).Paint(style.ropes[index]);
+        ropes += shapes::Tube({at(-1, 0), at(-0.4f, 0.035f), at(0.4f, 0.035f), at(1, 0)}, {0.042f})
+                     .Paint(style.ropes[index]);
     }
-    return ropes += shapes::Rod({0.85f, 0.42f, RopeDistance}, {0.85f, 1.32f, RopeDistance}, 0.02f, 4).Paint(White).Mirrored();
+    return ropes
+        += shapes::Rod({0.85f, 0.42f, RopeDistance}, {0.85f, 1.32f, RopeDistance}, 0.02f, 4).Paint(White).Mirrored();
 }
 
 /// It stands on the +z axis, for its corner's object to turn onto the diagonal.
@@ -151,7 +160,8 @@ Shape Stand(const Style& style)
     Shape stand;
     for (int row = 0; row <= style.rows; ++row) {
         const float distance = StandDistance + RowDepth * float(row), top = RowY(row) + 0.15f;
-        stand += Gradient({0, top - 1}, {2 * distance, 2}, color * Color{0.3f, 0.3f, 0.4f}, color, 0).At({0, 0, distance});
+        stand += Gradient({0, top - 1}, {2 * distance, 2}, color * Color{0.3f, 0.3f, 0.4f}, color, 0)
+                     .At({0, 0, distance});
     }
     Shape boards;
     for (int index = -3; index <= 3; ++index) {
@@ -193,7 +203,8 @@ Shape Beams(const Style& style)
     Shape beams;
     for (const float x : LampPlaces)
         beams += Polygon({{x - 0.24f, RigY}, {x * 0.5f - 1, 1}, {x * 0.5f + 1, 1}, {x + 0.24f, RigY}}, style.light, 0);
-    return beams.Edit([](Vertex& vertex) { vertex.color.a = vertex.position.y < RigY ? 0 : 0.3f; }).At({0, 0, RigDistance + 0.02f});
+    return beams.Edit([](Vertex& vertex) { vertex.color.a = vertex.position.y < RigY ? 0 : 0.3f; })
+        .At({0, 0, RigDistance + 0.02f});
 }
 
 std::vector<Mat4> Seats(const Style& style)
@@ -233,8 +244,10 @@ Arena Arena::Build(Object& root, int stage)
 {
     stage = std::max(stage, 0) % Count;
     const Style& style = Styles[stage];
-    const auto add = [&](Object& parent, const char* name, Shape (*build)(const Style&), Material material = {}) -> MeshRenderer& {
-        return AddModel(parent, name, fmt::format("arena{}/{}", stage, name), [build, &style] { return build(style); }, material);
+    const auto add
+        = [&](Object& parent, const char* name, Shape (*build)(const Style&), Material material = {}) -> MeshRenderer& {
+        return AddModel(
+            parent, name, fmt::format("arena{}/{}", stage, name), [build, &style] { return build(style); }, material);
     };
 
     add(root, "floor", RingFloor);
@@ -247,7 +260,8 @@ Arena Arena::Build(Object& root, int stage)
 
         const std::uint32_t pad = index < 2 ? Blue : Red;
         Object& corner = AddTurned(root, "corner", 45 + 90.0f * float(index));
-        HideFromOutside(AddModel(corner, "post", fmt::format("arena/post{}", pad), [pad] { return Post(pad); }), RopeDistance);
+        HideFromOutside(
+            AddModel(corner, "post", fmt::format("arena/post{}", pad), [pad] { return Post(pad); }), RopeDistance);
 
         Object& flashes = side.AddChild("flashes");
         flashes.SetLocalPosition({0, RowY(style.rows / 2) + 0.8f, StandDistance});

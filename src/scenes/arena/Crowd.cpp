@@ -40,7 +40,8 @@ std::shared_ptr<const AnimationClip> MakeClip(const Gesture& gesture, int varian
     for (int sample = 0; sample <= beats * SamplesPerBeat; ++sample) {
         const float phase = 2 * Pi * (float(sample) / SamplesPerBeat + 0.37f * float(variant));
         clip->tracks[0].positions.emplace_back(0, gesture.hop * std::abs(std::sin(phase / 2)), 0);
-        clip->tracks[0].rotations.push_back(FromEuler({-gesture.slump, 0, float(2 + variant % 3 * 2) * std::sin(phase / 2)}));
+        clip->tracks[0].rotations.push_back(
+            FromEuler({-gesture.slump, 0, float(2 + variant % 3 * 2) * std::sin(phase / 2)}));
         for (const int arm : {0, 1}) {
             const float lift = gesture.lift + gesture.liftSwing * std::sin(phase + Pi * float(arm * (variant % 2)));
             const float spread = (gesture.spread + gesture.spreadSwing * std::sin(phase)) * (arm ? -1.0f : 1.0f);
@@ -121,7 +122,8 @@ Crowd& Crowd::AddTo(Object& object, const std::vector<Mat4>& seats, const std::v
     crowd.hair = AddModel(object, "hair", "crowd/hair", Hair, matte);
     crowd.arms = AddModel(object, "arms", "crowd/arm", Arm, matte);
     RandomStream random(seats.size());
-    const auto pick = [&](const std::vector<Color>& colors) { return colors[random.Range(0, int(colors.size()))] * Dimmed; };
+    const auto pick
+        = [&](const std::vector<Color>& colors) { return colors[random.Range(0, int(colors.size()))] * Dimmed; };
     for (const Mat4& seat : seats) {
         const MeshRenderer::Instance skin{seat, pick(Skins)};
         crowd.spectators.push_back({seat, random.Range(0, LeaderCount)});
@@ -151,7 +153,8 @@ void Crowd::LateUpdate()
     for (std::size_t index = 0; index < spectators.size(); ++index) {
         const auto& pose = poses[spectators[index].leader];
         const Mat4 body = spectators[index].seat * pose[0];
-        bodies->instances[index].transform = heads->instances[index].transform = hair->instances[index].transform = body;
+        bodies->instances[index].transform = heads->instances[index].transform = hair->instances[index].transform
+            = body;
         arms->instances[2 * index].transform = body * pose[1];
         arms->instances[2 * index + 1].transform = body * pose[2];
     }

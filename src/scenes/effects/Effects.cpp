@@ -148,9 +148,9 @@ ParticleSystem& SpeedLines(Object& object)
     object.SetLocalPosition({0, 0, 1});
     auto& effect = AddSystem(object, "streak", Starts::WhenEnabled,
         {.loops = true,
-            .rate = 75,
+            .rate = 130,
             .shape = Shape::Circle,
-            .radius = {0.27f, 0.36f},
+            .radius = {0.24f, 0.33f},
             .lifetime = {0.16f, 0.26f},
             .speed = {0.7f, 1.2f},
             .size = {0.13f, 0.24f},
@@ -186,7 +186,7 @@ ParticleSystem& Sweat(Object& object)
 ParticleSystem& FinisherAura(Object& object, Color color)
 {
     Emitter flames{.loops = true,
-        .rate = 60,
+        .rate = 90,
         .shape = Shape::Disc,
         .radius = {0.35f, 0.55f},
         .lifetime = {0.45f, 0.7f},
@@ -194,8 +194,8 @@ ParticleSystem& FinisherAura(Object& object, Color color)
         .size = {0.35f, 0.6f},
         .angle = {-10, 10},
         .colors = {color.WithAlpha(0.6f), Lerp(color, colors::White, 0.55f).WithAlpha(0.6f)},
-        .gravity = {0, 10, 0},
-        .sizeOverLife = {0.5f, 1, 0.9f, 0.3f},
+        .gravity = {0, 13, 0},
+        .sizeOverLife = {0, 0.5f, 1, 0.9f, 0.3f},
         .colorOverLife = FadeInAndOut};
     auto& effect = AddSystem(object, "flame", Starts::WhenEnabled, flames);
     flames.rate = 22;
@@ -225,9 +225,9 @@ ParticleSystem& Fireworks(Object& object)
             .sizeOverLife = PopAndShrink});
     effect.drawnInFront = true;
     for (std::size_t index = 0; index < places.size(); ++index) {
-        Emitter rocket = Scatter(0, 1.5f, 0.3f, 1, {Festive[index % Festive.size()]});
+        Emitter rocket = Scatter(0, 1.6f, 0.5f, 1, {Festive[index % Festive.size()]});
         rocket.duration = round * Rounds;
-        rocket.gravity = {0, -1.6f, 0};
+        rocket.gravity = {0, -1, 0};
         for (int count = 0; count < Rounds; ++count)
             rocket.bursts.push_back({Interval * float(index) + round * float(count), 26});
         AddLayer(effect, "star", rocket).Owner().SetLocalPosition(places[index]);
@@ -238,7 +238,14 @@ ParticleSystem& Fireworks(Object& object)
 ParticleSystem& CameraFlashes(Object& object, Vec3 box, float rate)
 {
     return AddSystem(object, "twinkle", Starts::WhenEnabled,
-        {.loops = true, .rate = rate, .shape = Shape::Box, .box = box, .lifetime = 0.25f, .speed = 0, .size = {0.5f, 0.9f}, .sizeOverLife = PopAndShrink});
+        {.loops = true,
+            .rate = rate,
+            .shape = Shape::Box,
+            .box = box,
+            .lifetime = 0.25f,
+            .speed = 0,
+            .size = {0.5f, 0.9f},
+            .sizeOverLife = PopAndShrink});
 }
 
 ParticleSystem& Snow(Object& object, Vec3 area)
@@ -246,14 +253,14 @@ ParticleSystem& Snow(Object& object, Vec3 area)
     // Flakes appear at every height, so that the air is full a moment after the effect starts.
     auto& effect = AddSystem(object.AddChild("flakes"), "flake", Starts::WhenEnabled,
         {.loops = true,
-            .rate = 50,
+            .rate = 90,
             .shape = Shape::Box,
             .box = area,
             .direction = {0, -1, 0},
             .spread = 18,
             .lifetime = {2.5f, 4},
             .speed = {0.35f, 0.7f},
-            .size = {0.06f, 0.15f},
+            .size = {0.08f, 0.2f},
             .spin = {-60, 60},
             .colorOverLife = FadeInAndOut});
     effect.Owner().SetLocalPosition({0, area.y / 2, 0});

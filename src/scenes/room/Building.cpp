@@ -9,7 +9,7 @@ namespace {
 
 const Vec2 WindowSize(2.3f, 2.05f);
 constexpr float WindowY = 2.75f;
-constexpr float PlatformRadius = 1.5f;
+constexpr float PlatformRadius = 1.3f;
 
 Shape Band(float length, float from, float to, std::uint32_t rgb, int layer)
 {
@@ -44,7 +44,8 @@ Shape ShabbyWall(float length)
     for (const Vec2 at : {Vec2(-3.6f, 3.3f), Vec2(3.6f, 2.7f), Vec2(0.2f, 4.2f), Vec2(-7.4f, 1.9f), Vec2(7.2f, 4.3f)})
         wall += BareBricks(at);
     for (const Vec2 at : {Vec2(-0.1f, 2.5f), Vec2(3.1f, 5), Vec2(-4.6f, 2.6f)})
-        wall += Line({at, at + Vec2(0.14f, -0.25f), at + Vec2(-0.04f, -0.42f), at + Vec2(0.16f, -0.8f)}, 0.03f, 0x4c8a8e, 3);
+        wall += Line(
+            {at, at + Vec2(0.14f, -0.25f), at + Vec2(-0.04f, -0.42f), at + Vec2(0.16f, -0.8f)}, 0.03f, 0x4c8a8e, 3);
     wall += shapes::Rod({-length / 2, 5.4f, -0.12f}, {length / 2, 5.4f, -0.12f}, 0.09f).Paint(Rust);
     return wall += shapes::Rod({4.5f, 5.4f, -0.12f}, {4.5f, 0, -0.12f}, 0.07f).Paint(Rust);
 }
@@ -70,7 +71,9 @@ Shape Lamps(std::uint32_t shade, const std::vector<Vec3>& places)
 {
     Shape lamps;
     for (const Vec3 at : places) {
-        lamps += shapes::Lathe({{0, 0.02f}, {0.42f, 0}, {0.33f, 0.22f}, {0.1f, 0.36f}, {0, 0.44f}}, 10).Paint(shade).At(at);
+        lamps += shapes::Lathe({{0, 0.02f}, {0.42f, 0}, {0.33f, 0.22f}, {0.1f, 0.36f}, {0, 0.44f}}, 10)
+                     .Paint(shade)
+                     .At(at);
         lamps += shapes::Ball(0.14f, 8).Paint(0xfff3b8).At(at);
         lamps += shapes::Rod(at, {at.x, WallHeight, at.z}, 0.02f, 4).Paint(Ink).Outline(0);
     }
@@ -82,7 +85,8 @@ Shape Skyline(int seed, bool sunny)
 {
     constexpr int Layer = HangingLayer;
     const Vec2 half = WindowSize / 2.0f;
-    Shape view = Gradient({0, 0}, WindowSize, Color::Hex(sunny ? 0xf2fcff : 0xffe3b3), Color::Hex(sunny ? 0x8fd8ff : 0xb9d6e6), Layer);
+    Shape view = Gradient(
+        {0, 0}, WindowSize, Color::Hex(sunny ? 0xf2fcff : 0xffe3b3), Color::Hex(sunny ? 0x8fd8ff : 0xb9d6e6), Layer);
     RandomStream random(seed);
     if (sunny && seed % 2)
         view += Oval({0.6f, 0.62f}, Vec2(0.24f), 0xffe36e, Layer + 1);
@@ -147,7 +151,7 @@ Shape ShabbyMat()
     Shape mat = Oval({0, -0.04f}, Vec2(PlatformRadius + 0.04f), 0x3d5a5c, -4, 5, 28);
     mat += Oval({0, 0}, Vec2(PlatformRadius), 0x5f9c8a, -3, 5, 28);
     mat += Oval({0, 0}, Vec2(PlatformRadius - 0.16f), 0x72b39b, -2, 5, 28);
-    for (const Vec2 patch : {Vec2(-0.85f, -0.55f), Vec2(0.9f, 0.5f)}) {
+    for (const Vec2 patch : {Vec2(-0.7f, -0.3f), Vec2(0.72f, 0.55f)}) {
         mat += Rectangle(patch, {0.5f, 0.42f}, patch.x < 0 ? 0xe2b668 : 0xd98a7a, -1);
         for (const float along : {-0.15f, 0.0f, 0.15f})
             mat += Rectangle(patch + Vec2(along, -0.21f), {0.03f, 0.14f}, Slate, 0);
@@ -161,8 +165,8 @@ Shape ShabbyMat()
 
 Shape ShiningPlatform()
 {
-    Shape floor = Oval({0, 0}, Vec2(PlatformRadius + 0.42f), White, -7, 2, 40);
-    floor += Oval({0, 0}, Vec2(PlatformRadius + 0.34f), Yellow, -6, 2, 40);
+    Shape floor = Oval({0, 0}, Vec2(PlatformRadius + 0.26f), White, -7, 2, 40);
+    floor += Oval({0, 0}, Vec2(PlatformRadius + 0.2f), Yellow, -6, 2, 40);
     floor += Oval({0, -0.07f}, Vec2(PlatformRadius + 0.05f), Ink, -5, 2, 40);
     floor += Oval({0, -0.06f}, Vec2(PlatformRadius + 0.02f), DeepViolet, -4, 2, 40);
     floor += Oval({0, 0.03f}, Vec2(PlatformRadius), Violet, -3, 2, 40);
@@ -233,7 +237,7 @@ Shape Floorboards()
 Furniture Greenery()
 {
     const auto palmAt = [](Vec3 place, float size) { return [=] { return PottedPalm().Scale(size).At(place); }; };
-    return {{"palm", palmAt({0, 0, 7.5f}, 1)}, {"leftPalm", palmAt({-9.8f, 0, 7.2f}, 1.6f)},
+    return {{"palm", palmAt({0.95f, 0, 7.5f}, 0.9f)}, {"leftPalm", palmAt({-9.8f, 0, 7.2f}, 1.6f)},
         {"rightPalm", palmAt({9.8f, 0, 7.2f}, 1.6f)}};
 }
 
@@ -250,7 +254,9 @@ Part WindowsPart()
 Part WallsPart()
 {
     const auto oneLamp = [] { return Lamps(0x5f8f7a, {{-2.2f, 3.9f, 4.6f}}); };
-    const auto lamps = [] { return Lamps(Red, {{-2.5f, 4.1f, 4.8f}, {2.5f, 4.1f, 4.8f}, {-7, 4.1f, 4.8f}, {7, 4.1f, 4.8f}}); };
+    const auto lamps = [] {
+        return Lamps(Red, {{-2.5f, 4.1f, 4.8f}, {2.5f, 4.1f, 4.8f}, {-7, 4.1f, 4.8f}, {7, 4.1f, 4.8f}});
+    };
     return {"Walls", {0, 3.4f, -7}, {{"wear", [] { return OnEveryWall(ShabbyWall); }}, {"lamp", oneLamp}},
         {{"paint", [] { return OnEveryWall(ShiningWall); }}, {"lamps", lamps}}};
 }

@@ -25,7 +25,8 @@ Shape DressedWall(float length)
     constexpr int Layer = ChristmasPaintLayer;
     Shape wall = decals::Rectangle({0, DadoHeight / 2}, {length, DadoHeight + 0.14f}, 0xe0414b, Layer);
     for (float x = -length / 2; x < length / 2 - 0.8f; x += 0.8f) {
-        wall += decals::Polygon({{x, 0}, {x + 0.3f, 0}, {x + 0.8f, DadoHeight}, {x + 0.5f, DadoHeight}}, White, Layer + 1);
+        wall += decals::Polygon(
+            {{x, 0}, {x + 0.3f, 0}, {x + 0.8f, DadoHeight}, {x + 0.5f, DadoHeight}}, White, Layer + 1);
         wall += decals::Oval({x + 0.4f, DadoHeight + 0.05f}, {0.5f, 0.14f}, Fir, Layer + 2, 2, 10);
         wall += decals::Oval({x, DadoHeight + 0.03f}, Vec2(0.08f), Yellow, Layer + 3, 2, 8);
     }
@@ -46,7 +47,9 @@ Shape Snowman()
     man += Ring(0.27f, 0.08f, 10, 4).Paint(Red).At({0, 0.92f, 0});
     man += Cone(0.06f, 0.3f, 6).Paint(0xff9433).Turn(Vec3(-90, 0, 0)).At({0, 1.15f, -0.46f});
     man += Ball(0.04f, 6).Paint(Ink).Outline(0).At({0.12f, 1.27f, -0.31f}).Mirrored();
-    man += Lathe({{0, 0}, {0.34f, 0}, {0.34f, 0.04f}, {0.2f, 0.06f}, {0.22f, 0.36f}, {0, 0.37f}}, 8).Paint(Slate).At({0, 1.43f, 0});
+    man += Lathe({{0, 0}, {0.34f, 0}, {0.34f, 0.04f}, {0.2f, 0.06f}, {0.22f, 0.36f}, {0, 0.37f}}, 8)
+               .Paint(Slate)
+               .At({0, 1.43f, 0});
     man += Rod({0.4f, 0.7f, 0}, {0.85f, 1.05f, 0}, 0.025f, 4).Paint(DarkWood).Mirrored();
     return man.At({-2.4f, 0, 6.6f});
 }

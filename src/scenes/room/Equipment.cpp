@@ -22,7 +22,8 @@ Piece Standing(std::string name, float x, float out, Vec2 footprint, std::functi
 Shape Kettlebell(std::uint32_t color)
 {
     Shape bell = Blob({0.2f, 0.18f, 0.2f}, 2.3f, 8).Paint(color).At({0, 0.18f, 0});
-    return bell += Tube({{-0.11f, 0.3f, 0}, {-0.12f, 0.47f, 0}, {0.12f, 0.47f, 0}, {0.11f, 0.3f, 0}}, {0.03f}, 4).Paint(Slate);
+    return bell
+        += Tube({{-0.11f, 0.3f, 0}, {-0.12f, 0.47f, 0}, {0.12f, 0.47f, 0}, {0.11f, 0.3f, 0}}, {0.03f}, 4).Paint(Slate);
 }
 
 Shape Dumbbell(std::uint32_t color)
@@ -104,7 +105,8 @@ Shape WaterCooler()
 /// It hangs from a bracket on the wall, `out` behind it.
 Shape HeavyBag(std::uint32_t color, std::uint32_t trim, float out)
 {
-    Shape bag = Lathe({{0, 0.65f}, {0.26f, 0.68f}, {0.36f, 0.85f}, {0.36f, 2}, {0.28f, 2.16f}, {0, 2.2f}}, 10).Paint(color);
+    Shape bag
+        = Lathe({{0, 0.65f}, {0.26f, 0.68f}, {0.36f, 0.85f}, {0.36f, 2}, {0.28f, 2.16f}, {0, 2.2f}}, 10).Paint(color);
     for (const float y : {1.0f, 1.75f})
         bag += Lathe({{0.365f, y}, {0.365f, y + 0.13f}}, 10).Paint(trim).Outline(0);
     bag += Rod({0.22f, 2.15f, 0}, {0, 2.6f, 0}, 0.018f, 4).Paint(Steel).Mirrored();
@@ -142,7 +144,8 @@ Shape Lockers(bool shining)
         door += decals::Rectangle({0.17f, 1.1f}, {0.06f, 0.22f}, White, 1);
         Shape locker = RoundBox({0.58f, 2.1f, 0.5f}, 0.03f).Paint(shining ? Bright[index] : 0x8d9bb0).At({0, 1.05f, 0});
         locker += door.At({0, 0, -0.25f});
-        lockers += locker.Turn(Vec3(0, 0, shining ? 0 : -4 * index)).At({0.62f * (float(index) - (shining ? 1.5f : 0.5f)), 0, 0});
+        lockers += locker.Turn(Vec3(0, 0, shining ? 0 : -4 * index))
+                       .At({0.62f * (float(index) - (shining ? 1.5f : 0.5f)), 0, 0});
     }
     return lockers;
 }
@@ -165,7 +168,8 @@ Shape TrophyShelf()
 Shape TornPoster()
 {
     constexpr int Layer = HangingLayer;
-    Shape poster = decals::Polygon({{-0.45f, 0.6f}, {-0.45f, -0.6f}, {0.15f, -0.6f}, {0.45f, -0.25f}, {0.45f, 0.6f}}, 0xf6e7c1, Layer);
+    Shape poster = decals::Polygon(
+        {{-0.45f, 0.6f}, {-0.45f, -0.6f}, {0.15f, -0.6f}, {0.45f, -0.25f}, {0.45f, 0.6f}}, 0xf6e7c1, Layer);
     poster += decals::Star({0, 0.15f}, 0.33f, 0xe0705f, Layer + 1);
     poster += decals::Rectangle({-0.08f, -0.34f}, {0.5f, 0.08f}, Slate, Layer + 1);
     return Against(Wall::Back, poster.Turn(Vec3(0, 0, 7)).At({-5.6f, 2.9f, 0}));
@@ -178,7 +182,8 @@ Part WeightsPart()
     return {"Weights", {3.9f, 2.5f, 0.2f},
         {Standing("crates", 2.7f, 0.7f, {2.1f, 1.2f}, Crates), Standing("tyres", 4.5f, 0.9f, {1.4f, 1.3f}, Tyres),
             Standing("bucket", 5.7f, 0.5f, {0.7f, 0.6f}, Bucket)},
-        {Standing("rack", 2.6f, 0.55f, {2.6f, 0.9f}, WeightRack), Standing("balls", 4.8f, 0.7f, {1.6f, 1}, FitnessBalls),
+        {Standing("rack", 2.6f, 0.55f, {2.6f, 0.9f}, WeightRack),
+            Standing("balls", 4.8f, 0.7f, {1.6f, 1}, FitnessBalls),
             Standing("cooler", 6.5f, 0.4f, {0.9f, 0.8f}, WaterCooler), {"mirror", Mirror}}};
 }
 
@@ -186,7 +191,8 @@ Part BoxingPart()
 {
     const auto redBag = [] { return HeavyBag(Red, White, 0.8f); };
     return {"Boxing", {-3.9f, 2.5f, 0.2f},
-        {Standing("sack", -3.3f, 0.8f, {0.8f, 0.7f}, PatchedSack), Standing("bench", -1.7f, 0.5f, {2, 0.8f}, SpareBench),
+        {Standing("sack", -3.3f, 0.8f, {0.8f, 0.7f}, PatchedSack),
+            Standing("bench", -1.7f, 0.5f, {2, 0.8f}, SpareBench),
             Standing("lockers", -5.2f, 0.35f, {1.6f, 0.9f}, [] { return Lockers(false); }), {"poster", TornPoster}},
         {Standing("bag", -3.3f, 0.8f, {0.8f, 0.7f}, redBag),
             Standing("bench", -1.7f, 0.5f, {2, 0.8f}, [] { return Bench(Red, Steel); }),
