@@ -148,6 +148,8 @@ Figure AddFighter(Object& root, TeamType team)
     SkinManager& skin = AddSkin(root, model);
     skin.isObjecFight = true;
     skin.isBoss = team == TeamType::Blue;
+    // The opponent is a southpaw, so that both show their chest and face to the same side of the ring.
+    model.root.SetLocalScale({skin.isBoss ? -1 : 1, 1, 1});
     skin.gloveBoxingMesh
         = model.Wear("gloveBoxingMesh", {meshes::BoxingGloves}, skin.isBoss ? "skins/boxing_blue" : "skins/boxing_red");
 

@@ -11,7 +11,7 @@ namespace liftora {
 
 class Exerciser;
 
-/// How far apart two fighters stand for their punches to land.
+/// How far apart two fighters stand for their punches to land. They look best with red on the camera's left.
 inline constexpr float FighterDistance = 1.5f;
 
 /// What the rules hold of a figure.

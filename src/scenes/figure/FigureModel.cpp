@@ -8,6 +8,7 @@ namespace liftora {
 namespace {
 
 constexpr float ShadowRadius = 0.5f;
+constexpr float SkinGloss = 0.22f;
 
 FigurePart& Hidden(FigurePart& part)
 {
@@ -24,6 +25,7 @@ FigureModel::FigureModel(Object& parent, controllers::Shared controller)
     , body(Wear("Body", {meshes::Body}))
 {
     animator.controller = std::move(controller);
+    body.materials[0]->gloss = SkinGloss;
     auto& physique = root.Add<Physique>();
     physique.skeleton = skeleton;
     physique.body = body;

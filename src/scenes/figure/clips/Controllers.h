@@ -28,6 +28,9 @@ Shared Crowd();
 /// Motions that several controllers use, as functions of their phase.
 namespace liftora::motions {
 
+/// Degrees that a boxer keeps his face turned to his right, where the camera is.
+inline constexpr float GuardGlance = 28;
+
 Pose Breathe(float phase);
 Pose Walk(float phase);
 Pose Guard(float phase);

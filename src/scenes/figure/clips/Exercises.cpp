@@ -36,7 +36,7 @@ Pose BicepsCurl(float phase)
 {
     const float right = Rep(Clamp01(phase * 2)), left = Rep(Clamp01(phase * 2 - 1));
     const auto hand = [](float curl) {
-        return Swung({0.43f + 0.05f * curl, 0.975f, 0.03f + 0.08f * curl}, Lerp(14.0f, 138.0f, curl), 0.355f);
+        return Swung({0.47f - 0.04f * curl, 0.99f, 0.05f + 0.06f * curl}, Lerp(24.0f, 138.0f, curl), 0.355f);
     };
     return Pose()
         .Stage(14)
@@ -45,8 +45,8 @@ Pose BicepsCurl(float phase)
         .Feet({0.2f, 0, 0})
         .RightHand(hand(right))
         .LeftHand(Pose::Mirror(hand(left)))
-        .Elbows({0.3f, -0.6f, -1})
-        .Face(Effort(right + left));
+        .Elbows({0.35f, -1, -1})
+.Face(Effort(right + left));
 }
 
 Pose Squat(float phase)
@@ -64,11 +64,11 @@ Pose HeavyBag(float phase)
     const float left = punch(0.2f), right = punch(0.7f);
     const Pose guard = motions::Guard(phase);
     Pose jab = guard, cross = guard;
-    jab.Hips({0, 0.71f, 0.05f}, {6, 26, 0}).Head({0, -22, 0}).LeftHand({-0.12f, 1.3f, 0.8f}).Face(faces::Strain);
-    cross.Hips({0, 0.7f, 0.07f}, {8, -18, 0}).Head({0, 14, 0}).RightHand({0.1f, 1.28f, 0.8f}).Face(faces::Shout);
+    jab.Hips({0, 0.71f, 0.05f}, {6, 26, 0}).Head({0, -4, 0}).LeftHand({-0.12f, 1.3f, 0.8f}).Face(faces::Strain);
+    cross.Hips({0, 0.7f, 0.07f}, {8, -18, 0}).Head({0, 36, 0}).RightHand({0.1f, 1.28f, 0.8f}).Face(faces::Shout);
     const float swing = 4 - 4 * Wave(phase - 0.075f, 2);
     return Pose::Mix(Pose::Mix(guard, jab, left), cross, right)
-        .Stage(62, {-0.48f, 0, -0.1f})
+        .Stage(-66, {0.48f, 0, -0.1f})
         .Prop(station::BagPivot, {-swing, 0, 2 * Wave(phase)});
 }
 

@@ -34,13 +34,13 @@ Pose Guard(float phase)
 {
     const float bounce = Wave(phase, 2), weave = Wave(phase);
     return Pose()
-        .Hips({0.025f * weave, 0.715f + 0.022f * bounce, 0}, {4, 14, 0})
-        .Chest({3, -4, -2 * weave})
-        .Head({0, -10, 2 * weave})
+        .Hips({0.025f * weave, 0.715f + 0.022f * bounce, 0}, {4, 22, 0})
+.Chest({3, 2, -2 * weave})
+        .Head({0, GuardGlance - 24, 2 * weave})
         .LeftFoot({-0.19f, 0, 0.17f})
         .RightFoot({0.21f, 0, -0.17f})
-        .LeftHand({-0.23f, 1.2f + 0.03f * Wave(phase - 0.04f, 2), 0.5f})
-        .RightHand({0.25f, 1.24f + 0.03f * Wave(phase - 0.08f, 2), 0.38f})
+        .LeftHand({-0.15f, 1.2f + 0.03f * Wave(phase - 0.04f, 2), 0.5f})
+        .RightHand({0.33f, 1.19f + 0.03f * Wave(phase - 0.08f, 2), 0.31f})
         .Elbows({0.5f, -1, -0.2f})
         .Face(faces::Keen);
 }

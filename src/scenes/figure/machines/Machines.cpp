@@ -70,10 +70,11 @@ Shape HeavyBag(int level, Detail detail)
     };
     switch (level) {
     case 0: {
-        Shape machine = shapes::Limb({0, -1.38f, 0}, {0, -0.55f, 0}, Radius, Radius, h.IsFine() ? 18 : 8).Paint(H::Red);
+        const std::vector<Vec2> profile{{0, -1.56f}, {0.17f, -1.54f}, {Radius, -1.43f}, {Radius, -0.5f}, {0.17f, -0.37f}, {0, -0.33f}};
+        Shape machine = shapes::Lathe(profile, h.IsFine() ? 18 : 8).Paint(H::Red);
         machine += h.Pipe({{0, 0, 0}, {0, -0.34f, 0}}, 0.02f, H::Steel);
         machine.Bone(Carried);
-        const Vec3 foot = pivot + Vec3(0.55f, -pivot.y, 0.2f);
+        const Vec3 foot = pivot + Vec3(-0.6f, -pivot.y, 0.2f);
         const Vec3 top(foot.x, pivot.y, foot.z);
         machine += h.Pipe({foot, top - Vec3(0, 0.15f, 0), glm::mix(top, pivot, 0.25f), pivot}, 0.05f, H::Dark);
         return machine += h.Drum(0.3f, 0.08f, foot + Vec3(0, 0.04f, 0), H::Dark);
@@ -83,9 +84,9 @@ Shape HeavyBag(int level, Detail detail)
     case 2:
         return stripe(-1.33f, H::White);
     case 3:
-        return h.Drum(0.24f, 0.16f, pivot + Vec3(0.55f, 0.16f - pivot.y, 0.2f), H::Blue);
+        return h.Drum(0.24f, 0.16f, pivot + Vec3(-0.6f, 0.16f - pivot.y, 0.2f), H::Blue);
     default: {
-        Shape trim = h.Badge(0.15f, Vec3(0)).Turn({0, 110, 0}).At({-0.225f, -0.96f, 0.085f}).Bone(Carried);
+        Shape trim = h.Badge(0.15f, Vec3(0)).Turn({0, -110, 0}).At({0.225f, -0.96f, 0.085f}).Bone(Carried);
         return trim += h.Knob(0.09f, pivot, H::Gold);
     }
     }
@@ -176,6 +177,7 @@ Shape ExerciseBike(int level, Detail detail)
         machine += h.Pipe({{0, 0.05f, 0.78f}, {0, grip.y, grip.z}}, 0.045f, H::Blue);
         machine += h.Pipe({Pose::Mirror(grip) - Vec3(0.14f, 0, 0), grip + Vec3(0.14f, 0, 0)}, 0.032f, H::Dark);
         machine += h.Box({0.26f, 0.08f, 0.34f}, saddle, H::Dark);
+        machine += h.IsFine() ? h.Wheel(0.22f, 0.1f, hub, H::Tier(0)) : Shape();
         for (const float z : {-0.42f, 0.78f})
             machine += h.Box({0.66f, 0.08f, 0.12f}, {0, 0.04f, z}, H::Dark);
         return machine;
@@ -229,9 +231,7 @@ Shape PullUp(int level, Detail detail)
     case 2:
         return h.Box({0.17f, 0.55f, 0.17f}, {Post, 1.25f, corner.z}, H::Red).Mirrored();
     case 3:
-        // A plate on a chain from the belt.
-        machine = h.Wheel(0.15f, 0.07f, Vec3(0), H::Red).Turn({0, 90, 0}).At({0, -0.3f, 0.27f});
-        return (machine += h.Pipe({{0, 0.07f, 0.15f}, {0, -0.2f, 0.27f}}, 0.014f, H::Steel)).Bone(Carried);
+        return h.Box({1.5f, 0.1f, 0.9f}, {0, 0.05f, 0.05f}, H::Green);
     default:
         machine = h.Knob(0.085f, corner, H::Gold);
         return (machine += h.Badge(0.14f, corner + Vec3(0, 0.22f, 0))).Mirrored();

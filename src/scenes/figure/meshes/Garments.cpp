@@ -162,7 +162,11 @@ Shape NoelHat(const Build& build)
 
 Shape Shirt(const Build& build)
 {
-    Shape shirt = Trunk(build, 0.88f, 1.43f, build(0.025f, 0.06f));
+    Shape shirt = Trunk(build, 0.88f, 1.43f, 0.028f).Edit([&](Vertex& vertex) {
+        // Room for the chest muscles.
+        if (vertex.position.z > 0 && vertex.position.y > 1)
+            vertex.position.z *= build(1.1f, 1.35f);
+    });
     const float arm = build(0.085f, 0.185f);
     shirt += BothSides(Hanging(build, RestPosition(UpperArmR),
         {{0, -arm}, {arm * 0.5f, -arm * 0.87f}, {arm * 0.85f, -arm * 0.55f}, {arm, 0}, {arm * 0.95f, 0.17f}})
@@ -172,7 +176,7 @@ Shape Shirt(const Build& build)
 
 Shape Whistle(const Build& build)
 {
-    const float front = build(0.14f, 0.29f);
+    const float front = build(0.155f, 0.34f);
     Shape whistle = Rod({0.09f, 1.42f, front * 0.7f}, {0, 1.2f, front + 0.01f}, 0.011f, 4).Mirrored().Outline(0);
     whistle += Ball(0.035f, 5).At({0, 1.17f, front + 0.02f}).Paint(Gold);
     return whistle.Texel(swatch::White).Bone(Chest);

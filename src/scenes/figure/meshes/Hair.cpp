@@ -86,6 +86,7 @@ Shape Mane(const Build& build)
 {
     Shape hair = SkullCap(build, LongLine, 0.04f);
     hair += Blob({0.27f, 0.17f, 0.12f}, 2.4f, build.Sides(12, 6)).At({0, 1.52f, -0.16f});
+    hair += Blob({0.085f, 0.17f, 0.13f}, 2, build.Sides(10, 5)).Turn({0, 0, 12}).At({0.3f, 1.6f, -0.05f}).Mirrored();
     hair.Texel(swatch::Main);
     const int sides = build.Sides(24, 12);
     return hair += Surface(sides, 3,
@@ -105,9 +106,12 @@ Shape Locks(const Build& build)
     for (int i = 0; i < count; ++i) {
         const float around = 360 * (float(i) + 0.5f) / float(count);
         const bool isFringe = std::cos(glm::radians(around)) > 0.5f;
-        const Vec3 bend = OnSkull(around, isFringe ? 34 : 52, 0.085f);
-        const Vec3 tip = OnSkull(around, isFringe ? 55 : 96, 0.075f);
-        hair += Tube({OnSkull(around, 8, 0.04f), bend, tip}, {0.05f, 0.052f, 0.042f}, build.Sides(6, 4)).Outline(0.7f);
+        const float reach = isFringe ? 55 : 104;
+        const int steps = build.Sides(4, 2);
+        std::vector<Vec3> path;
+        for (int step = 0; step <= steps; ++step)
+            path.push_back(OnSkull(around, Lerp(8.0f, reach, float(step) / float(steps)), step == 0 ? 0.04f : 0.065f));
+        hair += Tube(path, {0.05f, 0.055f, 0.05f}, build.Sides(6, 4)).Outline(0.7f);
     }
     return hair;
 }
