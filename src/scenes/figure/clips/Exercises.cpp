@@ -46,7 +46,7 @@ Pose BicepsCurl(float phase)
         .RightHand(hand(right))
         .LeftHand(Pose::Mirror(hand(left)))
         .Elbows({0.35f, -1, -1})
-.Face(Effort(right + left));
+        .Face(Effort(right + left));
 }
 
 Pose Squat(float phase)

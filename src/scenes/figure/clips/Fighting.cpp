@@ -17,7 +17,7 @@ Pose Lunge(float twist, float lean = 10, float height = 0.69f)
         .Hips({0, height, 0.2f}, {lean, twist * 0.6f, 0})
         .Chest({2, twist * 0.4f, 0})
         .Head({-lean * 0.7f, motions::GuardGlance - twist, 0})
-.LeftFoot({-0.19f, 0, 0.42f})
+        .LeftFoot({-0.19f, 0, 0.42f})
         .RightFoot({0.21f, 0.04f, -0.08f}, 22)
         .LeftHand({-0.27f, 1.2f, 0.6f})
         .RightHand({0.36f, 1.08f, 0.5f})
@@ -27,7 +27,10 @@ Pose Lunge(float twist, float lean = 10, float height = 0.69f)
 /// Leans away before a punch, with the hips turned by `twist`.
 Pose Coil(float twist, float height = 0.69f)
 {
-    return Stance().Hips({0, height, -0.07f}, {0, twist, 0}).Head({4, motions::GuardGlance - twist, 0}).Face(faces::Strain);
+    return Stance()
+        .Hips({0, height, -0.07f}, {0, twist, 0})
+        .Head({4, motions::GuardGlance - twist, 0})
+        .Face(faces::Strain);
 }
 
 Clip Attack(const Pose& windUp, const Pose& hit)
@@ -56,7 +59,10 @@ std::vector<Clip> Attacks()
 Clip Finisher(const Pose& windUp, const Pose& hit)
 {
     Pose gather = Stance();
-    gather.Hips({0, 0.62f, -0.05f}, {-6, 0, 0}).Head({-12, motions::GuardGlance, 0}).Hands({0.62f, 0.9f, 0.1f}).Elbows({1, 0, -1});
+    gather.Hips({0, 0.62f, -0.05f}, {-6, 0, 0})
+        .Head({-12, motions::GuardGlance, 0})
+        .Hands({0.62f, 0.9f, 0.1f})
+        .Elbows({1, 0, -1});
     gather.Face(faces::Shout);
     return Sequence(
         {{0, Stance()}, {0.22f, gather}, {0.45f, gather}, {0.72f, windUp}, {0.93f, hit}, {1.2f, hit}, {1.6f, Stance()}},

@@ -35,7 +35,7 @@ Pose Guard(float phase)
     const float bounce = Wave(phase, 2), weave = Wave(phase);
     return Pose()
         .Hips({0.025f * weave, 0.715f + 0.022f * bounce, 0}, {4, 22, 0})
-.Chest({3, 2, -2 * weave})
+        .Chest({3, 2, -2 * weave})
         .Head({0, GuardGlance - 24, 2 * weave})
         .LeftFoot({-0.19f, 0, 0.17f})
         .RightFoot({0.21f, 0, -0.17f})

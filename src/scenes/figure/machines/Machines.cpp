@@ -70,7 +70,8 @@ Shape HeavyBag(int level, Detail detail)
     };
     switch (level) {
     case 0: {
-        const std::vector<Vec2> profile{{0, -1.56f}, {0.17f, -1.54f}, {Radius, -1.43f}, {Radius, -0.5f}, {0.17f, -0.37f}, {0, -0.33f}};
+        const std::vector<Vec2> profile{
+            {0, -1.56f}, {0.17f, -1.54f}, {Radius, -1.43f}, {Radius, -0.5f}, {0.17f, -0.37f}, {0, -0.33f}};
         Shape machine = shapes::Lathe(profile, h.IsFine() ? 18 : 8).Paint(H::Red);
         machine += h.Pipe({{0, 0, 0}, {0, -0.34f, 0}}, 0.02f, H::Steel);
         machine.Bone(Carried);
