@@ -1,0 +1,88 @@
+#include "game/features/daily/DailyLoginManager.h"
+
+#include "game/framework/util/Singleton.h"
+#include "game/framework/util/Util.h"
+
+namespace liftora {
+namespace {
+
+std::string MilestoneKey(int id)
+{
+    return fmt::format("CLAIMED{}{}", DailyLoginManager::DailyLogin(), id);
+}
+
+} // namespace
+
+void DailyLoginManager::Awake()
+{
+    KeepFirst(Instance, *this);
+}
+
+void DailyLoginManager::OnPause(bool paused)
+{
+    if (!paused)
+        return;
+    LastTimeClaimReward.Set(Clock::Now().ToString());
+    SaveCountdown();
+}
+
+void DailyLoginManager::SaveCountdown() const
+{
+    if (countDownTime > 0)
+        RemainBenefitTime.Set(countDownTime);
+}
+
+void DailyLoginManager::ResetData()
+{
+    const DateTime now = Clock::Now();
+    if (LastTimeClaimReward().empty())
+        LastTimeClaimReward.Set(now.ToString());
+    if ((now - DateTimeConverter::ToDateTime(LastTimeClaimReward())).Days() <= 0)
+        return;
+
+    const Preferences::Batch together(Prefs());
+    // Whatever is held: a trial whose values are cleared below would otherwise never end.
+    for (const VipType type : {VipType::VipWeek, VipType::VipMonth})
+        VipState::SetTrialVip(type, false);
+    PrepareTrial(NoTrial, 0);
+    IsTrialVipBenefit.Set(false);
+
+    DailyLogin.Set(SaturateToInt(DailyLogin() + 1.0));
+    IsClaimReward.Set(false);
+    CurrentVideoRewardDone.Set(0);
+    LastTimeClaimReward.Set(now.ToString());
+}
+
+bool DailyLoginManager::IsMilestoneClaimed(int id)
+{
+    return Stored<bool>(MilestoneKey(id))();
+}
+
+void DailyLoginManager::MarkMilestoneClaimed(int id)
+{
+    Stored<bool>(MilestoneKey(id)).Set(true);
+}
+
+bool DailyLoginManager::HasMilestoneToClaim()
+{
+    for (int id = 0; id < std::ssize(VideoMilestones); ++id) {
+        if (CurrentVideoRewardDone() >= VideoMilestones[id] && !IsMilestoneClaimed(id))
+            return true;
+    }
+    return false;
+}
+
+bool DailyLoginManager::IsTrialBlocked(VipType type)
+{
+    return VipState::IsVipHeld(VipType::VipMonth) || VipState::IsVipHeld(type);
+}
+
+void DailyLoginManager::PrepareTrial(VipType type, float seconds)
+{
+    const Preferences::Batch together(Prefs());
+    CurrentVipTrialType.Set(type);
+    MaxBenefitTime.Set(seconds);
+    RemainBenefitTime.Set(seconds);
+}
+
+} // namespace liftora

@@ -1,0 +1,58 @@
+#include "game/services/notifications/NotificationManager.h"
+
+#include "engine/device/Notifications.h"
+#include "game/framework/util/Singleton.h"
+
+namespace liftora {
+namespace {
+
+constexpr const char* ChannelId = "default_channel";
+
+} // namespace
+
+void NotificationManager::Awake()
+{
+    KeepFirst(instance, *this);
+}
+
+void NotificationManager::Start()
+{
+    Service<Notifications>().RegisterChannel({ChannelId, "Default Channel", "For Generic Notifications"});
+    Service<Notifications>().CancelAll();
+}
+
+void NotificationManager::OnFocus(bool focused)
+{
+    if (focused)
+        Service<Notifications>().CancelAll();
+}
+
+void NotificationManager::OnPause(bool paused)
+{
+    // A window can come back without taking the focus.
+    if (paused)
+        SetTextNotification();
+    else
+        OnFocus(true);
+}
+
+void NotificationManager::SetTextNotification()
+{
+    constexpr int FirstLaterDay = 3;
+    Service<Notifications>().CancelAll();
+    SendNotificationOfflineDay(1, Random::Pick(arNoticeOffLine1Day).content);
+    for (int k = 0; k < SUM_OFFDAY; ++k)
+        SendNotificationOfflineDay(FirstLaterDay + k, Random::Pick(arNoticeOffLine3Day).content);
+}
+
+void NotificationManager::Send(const std::string& content, TimeSpan fromNow)
+{
+    identifier = Service<Notifications>().Schedule({.channel = ChannelId,
+        .title = content,
+        .smallIcon = "icon_small",
+        .largeIcon = "icon_big",
+        .accent = Color::Hex(0x00a2ff),
+        .fireTime = Clock::Now() + fromNow});
+}
+
+} // namespace liftora

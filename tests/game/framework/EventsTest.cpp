@@ -1,0 +1,161 @@
+#include "game/framework/audio/SoundManager.h"
+#include "game/framework/effects/AutoHide.h"
+#include "game/framework/effects/SCR_Pool.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/events/Messages.h"
+#include "game/framework/fsm/Character.h"
+#include "game/framework/state/GameManagerBase.h"
+#include "support/Testing.h"
+
+namespace liftora {
+namespace {
+
+constexpr EventID Event = EventID::OnAttack;
+
+struct Ear final : Component {
+    void A() { heard += 'a'; }
+    void B() { heard += 'b'; }
+    void Fail() { throw std::runtime_error("broken"); }
+    void Answer(MessageAttack& attack) { attack.victim = Owner(); }
+
+    std::string heard;
+};
+
+template <class T>
+T& Make()
+{
+    return Scenes::Create("Thing").Add<T>();
+}
+
+TEST(EventBus, RunsTablesInOrderAndRemovesOneCopy)
+{
+    const Driver stage = EmptyStage();
+    EXPECT_ANY_THROW(PostEvent(Event));
+    Ear& ear = Make<Ear>();
+    RegisterListener(Event, {&ear, &Ear::B}, DispatcherType::Late);
+    RegisterListener(Event, {&ear, &Ear::A});
+    RegisterListener(Event, {&ear, &Ear::A});
+    PostEvent(Event);
+    RemoveListener(Event, {&ear, &Ear::A});
+    RemoveListener(Event, {&ear, &Ear::Fail});
+    PostEvent(Event);
+    EXPECT_EQ(ear.heard, "aabab");
+
+    RegisterListener(Event, {&ear, &Ear::Fail});
+    EXPECT_THROW(PostEvent(Event), std::runtime_error);
+    EXPECT_EQ(ear.heard, "aababa");
+
+    Make<EventDispatcher>();
+    PostEvent(Event);
+    EXPECT_EQ(ear.heard, "aababa");
+}
+
+TEST(EventBus, APostKeepsTheListThatItStartedWith)
+{
+    const Driver stage = EmptyStage();
+    Ear& ear = Make<Ear>();
+    Listen(&ear, Event, [&ear] {
+        ear.SetEnabled(false);
+        RegisterListener(Event, {&ear, &Ear::B});
+    });
+    Listen(&ear, Event, &Ear::A);
+    PostEvent(Event);
+    PostEvent(Event);
+    EXPECT_EQ(ear.heard, "ab");
+}
+
+TEST(EventBus, HandsOverThePayloadItselfAndRefusesAnother)
+{
+    const Driver stage = EmptyStage();
+    Ear& ear = Make<Ear>();
+    Listen(&ear, Event, &Ear::Answer);
+    MessageAttack attack;
+    PostEvent(Event, &attack);
+    EXPECT_EQ(attack.victim.Get(), &ear.Owner());
+    EXPECT_THROW(PostEvent(Event, 3), std::invalid_argument);
+}
+
+struct Manager final : GameManagerBase<Manager> {
+    void ReadyGame(const std::any& data) override
+    {
+        seen += std::to_string(std::any_cast<MessageGSReady>(data).stageIndex);
+        GameStateManager::Play();
+    }
+    void PlayGame(const std::any&) override { seen += " play"; }
+
+    std::string seen;
+};
+
+TEST(GameState, TellsOfChangesOnlyAndRemembersEveryWrite)
+{
+    Driver stage = EmptyStage();
+    GameStateManager::Play();
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::None);
+
+    Make<GameStateManager>();
+    Manager& manager = Make<Manager>();
+    stage.Frames(1);
+    GameStateManager::Ready(MessageGSReady{2});
+    EXPECT_EQ(GameStateManager::LastState(), GameState::Ready);
+    GameStateManager::Play();
+    EXPECT_EQ(GameStateManager::LastState(), GameState::Play);
+    EXPECT_EQ(manager.seen, "2 play");
+}
+
+struct Actor final : Character {
+    using Character::fsm;
+};
+
+TEST(Character, ATimerStateEndsOnceAndADelayedCallIsReplaced)
+{
+    Driver stage = EmptyStage();
+    Make<EventDispatcher>();
+    Actor& actor = Make<Actor>();
+    TimerFiniteState state(actor, actor.fsm, 1);
+    std::string log;
+    state.OnDone = {&actor, [&log] { log += "done"; }};
+    actor.fsm.ChangeState(state);
+    actor.DelayCall(0.2f, {&actor, [&log] { log += "first "; }});
+    actor.DelayCall(1.5f, {&actor, [&log] { log += "second "; }});
+
+    Time::SetScale(0.5f);
+    stage.Wait(1.9);
+    EXPECT_EQ(log, "second ");
+    stage.Wait(3);
+    EXPECT_EQ(log, "second done");
+}
+
+TEST(Sound, EffectsOverlapAndObeyTheirSwitch)
+{
+    Driver stage = EmptyStage();
+    Object& manager = Make<SoundManager>().Owner();
+    SoundManager::Play("upgrade");
+    SoundManager::Play("upgrade");
+    SoundManager::Play("nothing");
+    EXPECT_EQ(manager.ChildCount(), 2);
+    EXPECT_TRUE(WasLogged("no sound file with the name [nothing]"));
+
+    stage.Wait(3);
+    Prefs().SetInt("BtnSound", 2);
+    SoundManager::Play("upgrade");
+    EXPECT_EQ(manager.ChildCount(), 0);
+}
+
+TEST(Effects, APooledCopyHidesItselfAndIsUsedAgain)
+{
+    Driver stage = EmptyStage();
+    Template::Register("Puff", [](Object& root) { root.Add<AutoHide>(); });
+    Object& first = SCR_Pool::GetFreeObject("Puff");
+    EXPECT_NE(&SCR_Pool::GetFreeObject("Puff"), &first);
+
+    stage.Wait(0.8);
+    first.SetActive(false);
+    EXPECT_EQ(&SCR_Pool::GetFreeObject("Puff"), &first);
+    stage.Wait(0.8);
+    EXPECT_TRUE(first.IsActive());
+    stage.Wait(0.3);
+    EXPECT_FALSE(first.IsActive());
+}
+
+} // namespace
+} // namespace liftora
