@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Assets.h"
+#include "providers/notifications/FileNotifications.h"
 #include "providers/telemetry/FileRemoteConfig.h"
 #include "providers/telemetry/LocalTelemetry.h"
 
@@ -27,6 +28,7 @@ void InstallProviders(Application& application, const ProviderOptions& options)
 {
     ThisDevice().isOnline = !options.offline;
     InstallLocalTelemetry(application, options);
+    application.Provide<Notifications>(std::make_shared<FileNotifications>(application.DataFolder()));
     application.Provide<RemoteConfig>(std::make_shared<FileRemoteConfig>(RemoteValueFiles(application, options)));
 }
 

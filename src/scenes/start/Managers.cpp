@@ -1,6 +1,8 @@
 #include "scenes/start/Managers.h"
 
+#include "engine/storage/Assets.h"
 #include "game/data/save/DataManager.h"
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/state/GameStateManager.h"
@@ -9,6 +11,7 @@
 #include "game/framework/util/QualityControl.h"
 #include "game/framework/util/QualityManager.h"
 #include "game/gym/equipment/EquipmentManager.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
@@ -20,6 +23,14 @@ T& Manager(Object& root)
     T& manager = root.AddChild({}).Add<T>();
     manager.Owner().SetName(manager.ClassName());
     return manager;
+}
+
+std::vector<NotiData> ReadReminders(std::string_view path)
+{
+    std::vector<NotiData> reminders;
+    for (std::string& text : Assets::ReadTextList(path))
+        reminders.push_back({std::move(text)});
+    return reminders;
 }
 
 } // namespace
@@ -36,9 +47,13 @@ void AddLongLivedManagers(Object& root)
     Manager<QualityManager>(root).Owner().Add<DontDestroyV2>();
 
     Manager<DataManager>(root);
+    Manager<DailyLoginManager>(root); // Before the treasure boxes, whose cooldown a new day ends.
     Manager<EquipmentManager>(root);
 
     Manager<FirebaseManager>(root);
+    auto& reminders = Manager<NotificationManager>(root);
+    reminders.arNoticeOffLine1Day = ReadReminders("Reminders/next_day.json");
+    reminders.arNoticeOffLine3Day = ReadReminders("Reminders/later.json");
 }
 
 } // namespace liftora

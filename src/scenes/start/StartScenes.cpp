@@ -39,7 +39,6 @@ Splash BuildSplash(Object& parent, std::string statusName, std::string barName)
 
     const std::string title = ToUpperCase(Setting("productName"));
     Object& logo = kit::Node(parent, "logo", kit::Center(0, 450, 640, 170));
-    logo.SetLocalEuler({0, 0, 3});
     kit::Text(logo, "shadow", title, kit::Outlined(132, kit::Yellow.lip), kit::Center(0, -10, 640, 170));
     kit::Text(logo, "title", title, kit::Outlined(132, kit::Yellow.face), kit::Size(640, 170));
     kit::Tag(logo, "motto", kit::Red, "TRAIN. FIGHT. WIN.", kit::Center(0, -104, 380, 60));

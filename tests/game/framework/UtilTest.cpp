@@ -95,8 +95,9 @@ TEST(Quality, FollowsTheDeviceUnlessChosen)
         int engineLevel;
         Quality quality;
     };
-    for (const Case& c : {Case{512, 512, -1, true, true, 0, Quality::Low}, Case{1536, 512, -1, true, false, 1, Quality::Normal},
-             Case{4096, 768, -1, false, false, 2, Quality::High}, Case{0, 0, 7, false, false, 2, Quality::Ultra}}) {
+    for (const Case& c :
+        {Case{512, 512, -1, true, true, 0, Quality::Low}, Case{1536, 512, -1, true, false, 1, Quality::Normal},
+            Case{4096, 768, -1, false, false, 2, Quality::High}, Case{0, 0, 7, false, false, 2, Quality::Ultra}}) {
         Driver stage = EmptyStage({.prefs = {{"GraphicManager", c.stored}}});
         ThisDevice().platform = Platform::Android;
         ThisDevice().systemMemoryMb = c.systemMb;
@@ -133,8 +134,8 @@ TEST(Singleton, EachKindKeepsItsRuleAcrossASceneLoad)
 
 TEST(Localized, TheCodeFollowsTheLanguageThatWasLoaded)
 {
-    const std::tuple<const char*, const char*, const char*> cases[]{
-        {"vi", "", "vi-VN"}, {"zh_TW", "", "zh-Hant"}, {"sv", "", "en-UK"}, {"vi", "de-DE", "de-DE"}, {"vi", "xx", "en-UK"}};
+    const std::tuple<const char*, const char*, const char*> cases[]{{"vi", "", "vi-VN"}, {"zh_TW", "", "zh-Hant"},
+        {"sv", "", "en-UK"}, {"vi", "de-DE", "de-DE"}, {"vi", "xx", "en-UK"}};
     for (const auto& [device, stored, loaded] : cases) {
         Driver stage = EmptyStage({.prefs = {{"localize", stored}}});
         ThisDevice().language = device;

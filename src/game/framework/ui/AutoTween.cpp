@@ -16,6 +16,13 @@ void AutoTween::OnEnable()
     Pose();
 }
 
+void AutoTween::OnDisable()
+{
+    // A whole round is the rest pose, of every kind but a spin.
+    rounds = kind == Kind::Spin ? 0 : 1;
+    Pose();
+}
+
 void AutoTween::Update()
 {
     if (kind == Kind::Pop && rounds >= 1)

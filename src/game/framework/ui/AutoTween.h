@@ -32,6 +32,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Pose();
 
