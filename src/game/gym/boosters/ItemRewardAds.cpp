@@ -1,0 +1,108 @@
+#include "game/gym/boosters/ItemRewardAds.h"
+
+#include "game/features/offers/VipState.h"
+#include "game/framework/audio/SoundManager.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/util/Util.h"
+#include "game/gym/boosters/ItemBooster.h"
+#include "game/services/ads/MaxManager.h"
+#include "game/services/analytics/GameTracking.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
+
+namespace liftora {
+
+namespace {
+
+constexpr float GrantedScale = 0.5f;
+constexpr float ArrivedScale = 0.35f;
+
+} // namespace
+
+void ItemRewardAds::OnEnable()
+{
+    iconVip->SetActive(VipState::IsVipHeld(VipType::VipMonth));
+}
+
+void ItemRewardAds::StartMove()
+{
+    handSuggest->SetActive(false);
+    GameTracking::LogEventAdsRewardOffer(Name(typeItem));
+
+    std::vector<Vec3> path;
+    for (const Object* point : posMoveCanvas->Children())
+        path.push_back(point->Position());
+    SetActive(true);
+    Owner().SetLocalScale(1);
+    Owner().SetPosition(path.at(0));
+    txtReward->SetText(Util::ConvertTime(BaseLength(typeItem)));
+
+    const auto flightTime = float(BoosterConfig::TimeMovePathItemAds());
+    tween::Path(Owner(), std::move(path), flightTime).Eased(Ease::Linear).RealTime();
+    endOfFlight = AfterReal(flightTime, [] { PostEvent(EventID::OnCompleteMovePath); });
+}
+
+void ItemRewardAds::StopMove()
+{
+    tween::Kill(Owner());
+    endOfFlight.Stop();
+    SetActive(false);
+    Grant();
+}
+
+void ItemRewardAds::itemClick()
+{
+    if (grantAnimation)
+        return;
+    SoundManager::Play("sfxReward");
+    handSuggest->SetActive(false);
+
+    const std::string position(Name(typeItem));
+    if (VipState::IsVipHeld(VipType::VipMonth)) {
+        GameTracking::LogEventAdsRewardClick(position + "_Vip2");
+        Earn();
+        return;
+    }
+    GameTracking::LogEventAdsRewardClick(position);
+    MaxManager::instance->ShowRewardAds(position, Bind([this, position] {
+        GameTracking::LogEventAdsRewardSuccess(position);
+        Earn();
+    }));
+}
+
+void ItemRewardAds::Earn()
+{
+    isOwed = true;
+    tween::Kill(Owner());
+    // The flight may have ended while the ad was playing.
+    if (IsRunning())
+        grantAnimation = StartRoutine(PlayGrant());
+    else
+        Grant();
+}
+
+void ItemRewardAds::Grant()
+{
+    if (std::exchange(isOwed, false))
+        PostEvent(EventID::OnUseBooster, MessengerBooster{typeItem, true});
+}
+
+Routine ItemRewardAds::PlayGrant()
+{
+    for (float t = 0; t < 1;) {
+        co_await EndOfFrame();
+        t += Time::RealDelta();
+        Owner().SetLocalScale(Lerp(Owner().LocalScale(), Vec3(GrantedScale), t));
+    }
+    Grant();
+
+    const Vec3 from = Owner().Position();
+    for (float t = 0; t < 1;) {
+        co_await EndOfFrame();
+        t += Time::RealDelta();
+        Owner().SetPosition(Lerp(from, targetPos->Position(), t));
+        Owner().SetLocalScale(Lerp(GrantedScale, ArrivedScale, t));
+    }
+    SetActive(false);
+}
+
+} // namespace liftora
