@@ -1,0 +1,284 @@
+#include "game/features/main/UIMainScreen.h"
+
+#include "game/data/save/DataManager.h"
+#include "game/data/save/PlayerPrefSave.h"
+#include "game/features/main/Beckon.h"
+#include "game/features/main/GameUIManager.h"
+#include "game/features/main/HandSuggestClick.h"
+#include "game/features/main/UIButtonClass.h"
+#include "game/features/offers/ThemeManager.h"
+#include "game/framework/audio/MusicManager.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/ui/ToastManager.h"
+#include "game/framework/ui/UIAnimation.h"
+#include "game/gym/boosters/UiBooster.h"
+#include "game/gym/customers/UICustomer.h"
+#include "game/gym/equipment/EquipmentManager.h"
+#include "game/gym/income/CoinManager.h"
+#include "game/gym/upgrades/UIUpgrade.h"
+#include "game/services/remoteconfig/RemoteValues.h"
+
+#include <algorithm>
+
+namespace liftora {
+
+namespace {
+
+constexpr float SpecialSlotDelay = 3; ///< Seconds of game time.
+constexpr double ShortestThemeInterval = 0.75; ///< Seconds of real time.
+
+// The steps of the first-run tutorial that this screen ends.
+constexpr int TapStep = 0;
+constexpr int FightStep = 2;
+constexpr int CustomerStep = 4;
+
+int TutorialStep()
+{
+    return DataManager::UserData()->tutorialStep;
+}
+
+void SetBeckoning(const Ref<Button>& button, bool isOn)
+{
+    button->Owner().Require<Beckon>().SetEnabled(isOn);
+}
+
+void ShowByRule(const Ref<Button>& button, ButtonType type)
+{
+    button->SetActive(UIButtonClass::IsShowButton(type));
+}
+
+Object& SpawnTrainer(const Template& trainer, Vec3 position)
+{
+    Object& model = trainer.Create(*GameUIManager::Instance->idleObject);
+    model.SetLocalPosition(position);
+    model.SetActive(true);
+    return model;
+}
+
+} // namespace
+
+void UIMainScreen::Awake()
+{
+    Instance = this;
+    _anim = Owner().Get<UIAnimation>();
+    notiCustumer->SetActive(false);
+
+    fightBtn->onClick.Add(this, &UIMainScreen::OnClickFightBtn);
+    fightSugBtn->onClick.Add(this, [] { PostEvent(EventID::OnBtnFightingClick); });
+    charBtn->onClick.Add(this, &UIMainScreen::BtnCustomerClick);
+    upgradeBtn->onClick.Add(this, [] { UIUpgrade::Setup().Show(); });
+    if (upgradeBtnTut)
+        upgradeBtnTut->onClick.Add(this, &UIMainScreen::OnClickUpgradeBtnTut);
+}
+
+void UIMainScreen::OnEnable()
+{
+    Listen(this, EventID::OnEnoughFight, &UIMainScreen::OnEnoughFightHandle);
+    Listen(this, EventID::OnLoadCompleteUiMain, &UIMainScreen::OnEnoughFightHandle);
+    Listen(this, EventID::OnShowWarning, &UIMainScreen::OnShowWarningHandle);
+    Listen(this, EventID::OnUpdateMoney, &UIMainScreen::CheckShowUpgradeNoti);
+    Subscribe(PlayersAsset::OnChanged(), [this](auto*, const auto&) { OnEnoughFightHandle(); });
+}
+
+void UIMainScreen::Start()
+{
+    uiCustomer->Owner().Require<UICustomer>().FillData();
+    After(SpecialSlotDelay, &UIMainScreen::ValidateSpecialSlot);
+    CheckShowFightHint();
+    HandSuggestClick::DoClick();
+    Init();
+    CheckShowDailyVideoNoti();
+    EquipmentManager::Instance->CheckShowEquipmentNotification();
+}
+
+void UIMainScreen::Init()
+{
+    MusicManager::PlayMusic();
+    uiBooster->Show();
+    PostEvent(EventID::OnLoadCompleteUiMain);
+
+    const PlayerData* newcomer = DataManager::PlayersAsset().Find([](const auto& entry) { return entry.isNewChar; });
+    if (newcomer && newcomer->index == 1 && GameStateManager::LastState() == GameState::Idle)
+        PostEvent(EventID::OnShowNewCustomerTutorial, true);
+    if (newcomer)
+        notiCustumer->SetActive(true);
+    SetBeckoning(charBtn, newcomer != nullptr);
+}
+
+void UIMainScreen::Update()
+{
+    if (Input::Finger().pressed && !Input::IsOverInterface())
+        BtnTapScreenClick();
+}
+
+void UIMainScreen::BtnTapScreenClick()
+{
+    if (GameStateManager::CurrentState() != GameState::Idle)
+        return;
+    PostEvent(EventID::OnTapScreen);
+    HandSuggestClick::DoClick();
+    if (TutorialStep() == TapStep)
+        PostEvent(EventID::OnNexStepTutorial);
+}
+
+void UIMainScreen::Hide()
+{
+    _anim->Hide();
+}
+
+void UIMainScreen::CheckShowAllButton()
+{
+    if (!DataManager::UserData())
+        return;
+    SetBeckoning(fightBtn, false);
+    ShowByRule(fightBtn, ButtonType::FightBtn);
+    CheckShowFightHint();
+    CheckShowNotiFight();
+
+    adsDollar->SetActive(UIButtonClass::IsShowButton(ButtonType::AdsDollarBtn));
+    ShowByRule(equipmentBtn, ButtonType::EquipmentBtn);
+    ShowByRule(achievementBtn, ButtonType::AchievementBtn);
+    ShowByRule(upgradeBtn, ButtonType::UpgradeBtn);
+    ShowByRule(x2IncomeBtn, ButtonType::X2IncomeBtn);
+    ShowByRule(charBtn, ButtonType::CharBtn);
+    ShowByRule(treasureBtn, ButtonType::TreasureBtn);
+    ShowByRule(leaderBoardBtn, ButtonType::LeaderBoardBtn);
+    ShowExtrasButtons();
+    CheckShowTutUnlockCharacter();
+}
+
+void UIMainScreen::ShowExtrasButtons()
+{
+    ShowByRule(vipBtn, ButtonType::VipBtn);
+    ShowByRule(vipBtn2, ButtonType::VipBtn2);
+    specialSlot->SetActive(vipBtn->Owner().IsActiveSelf() || vipBtn2->Owner().IsActiveSelf());
+    ShowByRule(removeAdsBtn, ButtonType::RemoveAdsBtn);
+}
+
+void UIMainScreen::ValidateSpecialSlot()
+{
+    SpawnBoyPt();
+    SpawnGirlPt();
+    ShowExtrasButtons();
+}
+
+void UIMainScreen::SpawnBoyPt()
+{
+    if (VipState::IsVipHeld(VipType::VipMonth) && !boyPt)
+        boyPt = SpawnTrainer("Tylon", {3.68f, 0.1f, 4.83f});
+    else if (VipState::IsVipHeld(VipType::VipMonth))
+        boyPt->SetActive(true); // He left when a trial ended.
+}
+
+void UIMainScreen::SpawnGirlPt()
+{
+    if (PlayerPrefSave::IsDoubleIncome() && !girlPt)
+        girlPt = SpawnTrainer("PT_Girl", {13, 0.1f, 4.83f});
+}
+
+void UIMainScreen::DeActivePt()
+{
+    if (boyPt && !VipState::IsVipHeld(VipType::VipMonth))
+        boyPt->SetActive(false);
+}
+
+void UIMainScreen::OnEnoughFightHandle()
+{
+    const PlayerData& player = *DataManager::CurrentPlayer();
+    fightBtn->SetActive(player.level >= DataManager::GameConfig().LvUnlockFighting);
+    if (player.IsEnoughtFight() && player.IsCanFight() && !player.isChampion) {
+        fightSugBtn->SetActive(true);
+        notiFighting->SetActive(true);
+        SetBeckoning(fightBtn, true);
+    }
+}
+
+void UIMainScreen::CheckShowNotiFight()
+{
+    const PlayerData& player = *DataManager::CurrentPlayer();
+    const bool ready = player.IsCanFight() && !player.isChampion;
+    notiFighting->SetActive(ready);
+    animNotifiFight->SetEnabled(ready);
+    fightSugBtn->SetActive(ready && UIButtonClass::IsShowButton(ButtonType::FightBtn));
+}
+
+void UIMainScreen::CheckShowFightHint()
+{
+    handSuggestFight->SetActive(DataManager::IsCompleteAllEx() && !DataManager::CurrentPlayer()->isChampion);
+}
+
+void UIMainScreen::CheckShowTutUnlockCharacter()
+{
+    const PlayerData& player = *DataManager::CurrentPlayer();
+    tutFocusFight->SetActive(false);
+    blockRaycast->SetActive(false);
+    if (player.index != 0 || !DataManager::IsCompleteAllEx() || player.isChampion)
+        return;
+    charBtn->SetActive(true);
+    PostEvent(EventID::OnShowTutType, TutorialType::TutUnlockChar);
+}
+
+void UIMainScreen::CheckShowDailyVideoNoti() { }
+
+void UIMainScreen::CheckShowUpgradeNoti()
+{
+    notiUpgrade->SetActive(std::ranges::any_of(AllUpgradeTypes, [](UpgradeType type) {
+        const int level = UpgradeLevel(type);
+        return level < TopUpgradeLevel && CoinManager::TotalCoin() >= CurrentUpgradeCost(level);
+    }));
+}
+
+void UIMainScreen::ShowNotiCharRevenue()
+{
+    notiCustumer->SetActive(true);
+    UICustomer::Instance->ActiveClaimAllBtn();
+}
+
+void UIMainScreen::ResetUiCustomer()
+{
+    tween::AnchoredMoveY(*UICustomer::Instance->headPost, 0, 0.25f);
+}
+
+void UIMainScreen::OnShowWarningHandle(bool isShow)
+{
+    if (isShow)
+        return;
+    PostEvent(EventID::OnShow3dMatchBattle, false);
+    PostEvent(EventID::OnLoadGameFight);
+}
+
+void UIMainScreen::OnClickFightBtn()
+{
+    PostEvent(EventID::OnBtnFightingClick);
+    if (TutorialStep() == FightStep)
+        PostEvent(EventID::OnNexStepTutorial);
+}
+
+void UIMainScreen::BtnCustomerClick()
+{
+    SetBeckoning(charBtn, false);
+    uiCustomer->Show();
+    UICustomer::Instance->CheckTutFocus(false);
+    if (TutorialStep() == CustomerStep)
+        PostEvent(EventID::OnShowNewCustomerTutorial, false);
+}
+
+void UIMainScreen::OnClickUpgradeBtnTut()
+{
+    UIUpgrade::Setup().ShowWithTut();
+    PostEvent(EventID::OnHideTutType, TutorialType::TutUpgradeBtn);
+}
+
+void UIMainScreen::OnClickChangeTheme()
+{
+    const double now = Time::Elapsed(TimeBase::Real);
+    if (now - _lastTimeChangeTheme < ShortestThemeInterval) {
+        ToastManager::Show("Wait a minute!");
+        return;
+    }
+    _lastTimeChangeTheme = now;
+    const bool isNoel = ThemeManager::ThemeType() == SpecialThemeType::Theme_Noel;
+    ThemeManager::Instance->ChangeTheme(isNoel ? SpecialThemeType::Theme_Default : SpecialThemeType::Theme_Noel);
+}
+
+} // namespace liftora

@@ -1,0 +1,113 @@
+#include "game/features/main/GameUIManager.h"
+#include "game/features/main/UIMainScreen.h"
+#include "game/gym/boosters/ItemBooster.h"
+#include "game/gym/boosters/ItemRewardAds.h"
+#include "game/gym/boosters/UiBooster.h"
+#include "game/gym/boosters/UiRewardAdsMoney_v2.h"
+#include "scenes/gym/GymScene.h"
+#include "scenes/kit/Rewards.h"
+
+namespace liftora {
+
+namespace {
+
+using namespace kit;
+
+struct BoosterLook {
+    const char* icon;
+    const char* caption;
+    Tone tone;
+};
+
+/// By `TypeBooster`.
+constexpr std::array<BoosterLook, 3> Looks{{
+    {"icons/hand", "AUTO TAP", Blue},
+    {"icons/bolt", "x2 SPEED", Violet},
+    {"icons/x2", "x2 INCOME", Green},
+}};
+
+ItemBooster& AddCountdown(Object& bar, std::string name, TypeBooster type)
+{
+    const BoosterLook& look = Looks.at(int(type));
+    Object& object = Hidden(Pill(bar, std::move(name), Size(72, 72)).Owner());
+    auto& countdown = object.Add<ItemBooster>();
+    countdown.typeBooster = type;
+    countdown.imgFill = Icon(object, "imgFill", "ui/disc", Fill(4));
+    countdown.imgFill->fill = Image::Fill::Radial;
+    countdown.imgFill->color = look.tone.face;
+    Icon(object, "icon", look.icon, Center(0, 3, 46, 46));
+    countdown.timeTxt = Text(object, "timeTxt", "", Outlined(21), Bottom(0, -2, 86, 26));
+    return countdown;
+}
+
+/// Across the gym and back, clear of the side buttons' middles.
+Object& AddFlightPath(Object& parent)
+{
+    Object& path = Node(parent, "posMoveCanvas", Fill(0, 200, 0, ExercisePanelHeight + 160));
+    for (const Vec2 point : {Vec2{-0.1f, 0.95f}, {0.3f, 0.85f}, {0.72f, 0.98f}, {0.76f, 0.62f}, {0.28f, 0.95f},
+             {0.24f, 0.45f}, {0.45f, 0.98f}, {0.75f, 0.8f}, {1.1f, 0.9f}})
+        Node(path, "point", At(point, {0, 0}, {0, 0}));
+    return path;
+}
+
+ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& target)
+{
+    const BoosterLook& look = Looks.at(int(type));
+    Object& object = Hidden(Node(parent, fmt::format("offer{}", Name(type)), Size(112, 112)));
+    auto& offer = object.Add<ItemRewardAds>();
+    offer.typeItem = type;
+    offer.posMoveCanvas = path;
+    offer.targetPos = target;
+    object.Add<engine::Button>().onClick.Add(&offer, &ItemRewardAds::itemClick);
+
+    Object& body = Wobble(Node(object, "body"));
+    Rays(body, Size(170, 170));
+    Pill(body, "disc", Size(96, 96), look.tone.face);
+    Icon(body, "icon", look.icon, Center(0, 4, 64, 64));
+    Text(body, "caption", look.caption, Outlined(23), Bottom(0, 8, 150, 28));
+    offer.txtReward = Text(body, "txtReward", "", Outlined(22, Yellow.face), Bottom(0, -16, 120, 26));
+    Icon(body, "ad", "icons/ad", TopRight(12, 14, 42, 42));
+    offer.iconVip = Icon(body, "iconVip", "icons/crown", TopRight(12, 12, 58, 58)).Owner();
+    offer.handSuggest = Hidden(TappingHand(object, "handSuggest"));
+    return offer;
+}
+
+void AddAdDollars(GameUIManager& manager, UIMainScreen& main)
+{
+    Object& holder = Node(main.Owner(), "adsDollar");
+    auto& dollars = holder.Add<UiRewardAdsMoney_v2>();
+    main.adsDollar = holder;
+    manager.uiRewardAdsMoney = dollars;
+
+    dollars.adsMoney = Node(holder, "adsMoney", BottomLeft(103, ExercisePanelHeight + 142, 176, 72));
+    const ButtonParts button = AdButton(*dollars.adsMoney, "adsBtn", "", Size(176, 72));
+    button.button.onClick.Add(&dollars, &UiRewardAdsMoney_v2::Btn_Ads_Money_Click);
+    dollars.adsBtn = AddVipLook(button);
+    dollars.txtMoneyAds = Named(*button.label, "txtMoneyAds");
+    Icon(button.object, "bill", "icons/dollar", TopRight(6, 4, 42, 42));
+    dollars.handSuggest = Hidden(TappingHand(*dollars.adsMoney, "handSuggest", Center(50, -10, 0, 0)));
+}
+
+} // namespace
+
+void AddBoosters(GameUIManager& manager, UIMainScreen& main)
+{
+    AddAdDollars(manager, main);
+
+    UIAnimation& panel = Panel(main.Owner(), "uiBooster");
+    panel.hideAtStart = false;
+    auto& boosters = panel.Owner().Add<UiBooster>();
+    main.uiBooster = boosters;
+    boosters.uIAnimation = panel;
+
+    Object& bar = Row(panel.Owner(), "bar", Top(16, 172, 300, 72), 22);
+    boosters.itemAutotap = AddCountdown(bar, "itemAutotap", TypeBooster::Autotap);
+    boosters.itemSpeed = AddCountdown(bar, "itemSpeed", TypeBooster::Speed);
+    boosters.itemX2Income = AddCountdown(bar, "itemX2Income", TypeBooster::Income);
+
+    Object& path = AddFlightPath(panel.Owner());
+    for (const TypeBooster type : {TypeBooster::Speed, TypeBooster::Income, TypeBooster::Autotap})
+        boosters.rewardAds.emplace_back(AddOffer(panel.Owner(), type, path, bar));
+}
+
+} // namespace liftora

@@ -1,0 +1,132 @@
+#include "game/features/main/Beckon.h"
+#include "game/features/main/GameUIManager.h"
+#include "game/features/main/UIMainScreen.h"
+#include "game/features/offers/ThemeManager.h"
+#include "scenes/effects/Effects.h"
+#include "scenes/gym/GymScene.h"
+#include "scenes/kit/Kit.h"
+
+namespace liftora {
+
+namespace {
+
+using namespace kit;
+
+constexpr float ButtonSide = 78;
+constexpr float ColumnTop = 112;
+constexpr float ColumnGap = 15;
+
+Object& SideColumn(Object& screen, std::string name, Place (*corner)(float, float, float, float))
+{
+    constexpr float Height = 5 * ButtonSide + 4 * ColumnGap;
+    Object& column = Column(screen, std::move(name), corner(54, ColumnTop + Height / 2, ButtonSide, Height), ColumnGap);
+    column.Require<LayoutGroup>().alignment = anchor::Top;
+    return column;
+}
+
+ButtonParts Side(Object& column, std::string name, Tone tone, const char* icon, std::string caption)
+{
+    return SideButton(column, std::move(name), tone, icon, std::move(caption), Size(ButtonSide, ButtonSide));
+}
+
+Object& HiddenBadge(const Ref<engine::Button>& button, std::string name)
+{
+    return Hidden(Badge(button->Owner(), std::move(name)));
+}
+
+void AddTopButtons(UIMainScreen& main, ThemeManager& themes)
+{
+    Object& screen = main.Owner();
+    main.settingBtn = IconButton(screen, "settingBtn", Violet, "icons/gear", TopLeft(54, 54, ButtonSide, ButtonSide));
+    const ButtonParts change = IconButton(screen, "btnChangeTheme", Blue, "icons/tree", TopLeft(138, 54, 72, 72));
+    change.button.onClick.Add(&main, &UIMainScreen::OnClickChangeTheme);
+    themes.btnChangeTheme = change;
+
+    main.leaderBoardBtn = SideButton(screen, "leaderBoardBtn", Blue, "icons/trophy", "Rank", TopRight(140, 54, 74, 74));
+    const ButtonParts shop
+        = SideButton(screen, "shopBtn", Green, "icons/shop", "Shop", TopRight(54, 54, ButtonSide, ButtonSide));
+    main.tagNotiFreeDollar = HiddenBadge(shop, "tagNotiFreeDollar");
+    main.tagNotiExchangeGold = HiddenBadge(shop, "tagNotiExchangeGold");
+}
+
+void AddFeatureButtons(UIMainScreen& main)
+{
+    Object& column = SideColumn(main.Owner(), "features", TopLeft);
+    main.dailyVideoBtn = Side(column, "dailyVideoBtn", Blue, "icons/gift", "Videos");
+    main.dailyVideoNoti = HiddenBadge(main.dailyVideoBtn, "dailyVideoNoti");
+    main.achievementBtn = Side(column, "achievementBtn", Blue, "icons/quest", "Quests");
+    main.treasureBtn = Side(column, "treasureBtn", Blue, "icons/chest", "Treasure");
+    main.treasureBoxNoti = HiddenBadge(main.treasureBtn, "treasureBoxNoti");
+    main.equipmentBtn = Side(column, "equipmentBtn", Blue, "icons/shoe", "Gear");
+    main.equipmentNoti = HiddenBadge(main.equipmentBtn, "equipmentNoti");
+    main.upgradeBtn = Side(column, "upgradeBtn", Blue, "icons/up", "Upgrade");
+    main.notiUpgrade = HiddenBadge(main.upgradeBtn, "notiUpgrade");
+}
+
+void AddExtrasButtons(UIMainScreen& main, ThemeManager& themes)
+{
+    Object& column = SideColumn(main.Owner(), "extras", TopRight);
+    // The two VIP buttons take turns here: the waiting one is beyond the screen's edge.
+    main.specialSlot = Node(column, "specialSlot", Size(ButtonSide, ButtonSide));
+    themes.vipBtn = main.vipBtn = Side(*main.specialSlot, "vipBtn", Violet, "icons/crown", "VIP");
+    themes.vipBtn2 = main.vipBtn2 = Side(*main.specialSlot, "vipBtn2", Yellow, "icons/crown", "VIP+");
+    main.x2IncomeBtn = Side(column, "x2IncomeBtn", Violet, "icons/x2", "Income");
+    main.removeAdsBtn = Side(column, "removeAdsBtn", Violet, "icons/no_ads", "No ads");
+
+    themes.btnTheme = Side(column, "btnTheme", Red, "icons/santa_hat", "Sale");
+    themes.onNoelSp = FaceSprite(Red);
+    themes.offNoelSp = FaceSprite(Violet);
+    themes.particelBTTheme
+        = Pulse(Icon(themes.btnTheme->Owner(), "particelBTTheme", "ui/sparkle", TopLeft(8, 8, 36, 36)).Owner(), 0.4f);
+}
+
+void AddFightButtons(UIMainScreen& main)
+{
+    constexpr float Y = ExercisePanelHeight + 56;
+    Object& screen = main.Owner();
+
+    main.tutFocusFight = Hidden(Node(screen, "tutFocusFight", BottomRight(76, Y, 0, 0)));
+    Rays(*main.tutFocusFight, Size(300, 300));
+    main.blockRaycast = Hidden(Backdrop(screen, "blockRaycast", 0).Owner());
+    main.blockRaycast->SetSiblingIndex(0);
+
+    const ButtonParts fight = SideButton(screen, "fightBtn", Red, "icons/glove", "FIGHT", BottomRight(76, Y, 128, 92));
+    fight.label->fontSize = 32;
+    BottomStrip(16, 38, 4).ApplyTo(fight.label->Owner());
+    Top(0, 22, 72, 72).ApplyTo(fight.icon->Owner());
+    Beckon::AddTo(fight.object);
+    main.fightBtn = fight;
+    main.notiFighting = HiddenBadge(fight, "notiFighting");
+    main.animNotifiFight = Beckon::AddTo(*main.notiFighting);
+
+    // Above the mask, which leaves nothing else to tap.
+    main.maskFightSuggest = Hidden(Backdrop(screen, "maskFightSuggest", 0.6f).Owner());
+    Layered(*main.maskFightSuggest, SortingLayer::Default, 5);
+    Object& suggestion = Pulse(Node(screen, "suggestion", BottomRight(106, Y + 100, 0, 0)), 0.05f);
+    Layered(suggestion, SortingLayer::Default, 6);
+    main.fightSugBtn = kit::Button(suggestion, "fightSugBtn", Yellow, "READY!", Size(184, 72), "icons/fist");
+    main.handSuggestFight = Hidden(TappingHand(main.fightSugBtn->Owner(), "handSuggestFight", Center(20, -16, 0, 0)));
+}
+
+} // namespace
+
+UIMainScreen& AddMainScreen(GameUIManager& manager, Object& safeArea)
+{
+    UIAnimation& panel = Panel(safeArea, "mainScreen");
+    panel.hideAtStart = false;
+    panel.SetStatus(UIAnimStatus::IsShow);
+    auto& main = panel.Owner().Add<UIMainScreen>();
+    manager.mainScreen = main;
+    auto& themes = manager.Owner().Add<ThemeManager>();
+
+    AddTopButtons(main, themes);
+    AddFeatureButtons(main);
+    AddExtrasButtons(main, themes);
+    AddExercisePanel(manager, main.Owner());
+    AddRegister(manager, main.Owner());
+    AddFightButtons(main);
+    AddBoosters(manager, main);
+    return main;
+}
+
+} // namespace liftora

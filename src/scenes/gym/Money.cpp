@@ -1,0 +1,131 @@
+#include "game/features/main/GameUIManager.h"
+#include "game/framework/effects/AutoHide.h"
+#include "game/gym/income/CoinManager.h"
+#include "game/gym/income/DollarDeposit.h"
+#include "game/gym/income/DollarRegisterManager.h"
+#include "game/gym/income/EffectManager.h"
+#include "game/gym/income/EfxMoney.h"
+#include "scenes/effects/Effects.h"
+#include "scenes/gym/GymScene.h"
+#include "scenes/kit/Kit.h"
+
+#include <cmath>
+
+namespace liftora {
+
+namespace {
+
+using namespace kit;
+
+constexpr const char* FlyingText = "Fx/CoinTextUp";
+constexpr const char* TapMarkEffect = "Fx/Tap";
+constexpr const char* BurstEffect = "Fx/UpgradeButton";
+
+Place OnRegister(float x = 0, float y = 0)
+{
+    return BottomLeft(284 + x, ExercisePanelHeight + 50 + y, 0, 0);
+}
+
+void BuildDeposit(Object& root, float tilt)
+{
+    Size(72, 92).ApplyTo(root);
+    auto& deposit = root.Add<DollarDeposit>();
+    Object& button = Node(root, "claimDollarBtn");
+    deposit.claimDollarBtn = button.Add<engine::Button>();
+    const auto look = [&](std::string name, const char* icon, float side) -> Image& {
+        Image& image = Icon(button, std::move(name), icon, Bottom(0, 14 + side / 2, side, side));
+        image.Owner().SetLocalEuler({0, 0, tilt});
+        return image;
+    };
+    deposit.smallDollarImage = look("smallDollarImage", "icons/dollar_bill", 56);
+    deposit.normalDollarImage = look("normalDollarImage", "icons/dollar", 64);
+    deposit.bigDollarImage = look("bigDollarImage", "icons/dollar_stack", 74);
+    deposit.dollarTxt = Text(button, "dollarTxt", "", Outlined(22), Bottom(0, 14, 68, 26));
+}
+
+void BuildFlyingText(Object& root)
+{
+    Size(0, 0).ApplyTo(root);
+    auto& text = root.Add<EfxMoney>();
+    text.txtMoney = Text(root, "txtMoney", "", Outlined(44), Size(300, 56));
+    text.alphaOutline = 220;
+    text.timeMove = 0.002f;
+}
+
+void AddBills(EffectManager& effects, Object& layer, Place start)
+{
+    constexpr int Count = 6;
+    effects.dollarPos = Hidden(Node(layer, "dollarPos", start));
+    Object& fan = Node(layer, "listPos", start);
+    for (int i = 0; i < Count; ++i) {
+        const float angle = 2 * Pi * float(i) / Count;
+        Icon(*effects.dollarPos, "bill", "icons/dollar_bill", Size(44, 44)).Owner().SetLocalEuler({0, 0, 25 * i - 60});
+        effects.listPos.emplace_back(Node(fan, "point", Center(56 * std::cos(angle), 40 * std::sin(angle), 0, 0)));
+    }
+}
+
+void AddEffects(Object& root, Object& safeArea)
+{
+    auto& effects = root.AddChild("EffectManager").Add<EffectManager>();
+    effects.coinTextUpPrefab = FlyingText;
+    effects.tapPrefab = TapMarkEffect;
+    effects.upgradeButtonFxPrefab = BurstEffect;
+
+    Object& layer = Node(safeArea, "effects");
+    const Place besideTrainee = Center(150, 150, 0, 0);
+    effects.posTextCoin = Node(layer, "posTextCoin", besideTrainee);
+    effects.effectAddmoney = fx::Bills(Node(layer, "effectAddmoney", besideTrainee), 3);
+    effects.dollarEndPos = Node(layer, "dollarEndPos", OnRegister(0, 20));
+    effects.dollarEff = fx::Sparkle(Node(layer, "dollarEff", OnRegister(0, 20)));
+    effects.lostDollarFx = fx::LostBills(Node(layer, "lostDollarFx", OnRegister(DollarDeposit::FirstX, 20)));
+    AddBills(effects, layer, besideTrainee);
+    effects.parentPoolFx = Node(layer, "parentPoolFx");
+    effects.tfEfUpgradeEx = Node(layer, "tfEfUpgradeEx");
+    effects.parentFxTextDialog = Layered(Node(layer, "parentFxTextDialog"), SortingLayer::Overlay, 0);
+}
+
+} // namespace
+
+void AddRegister(GameUIManager& manager, Object& screen)
+{
+    Object& holder = *(manager.dollarRegister = Node(screen, "dollarRegister", OnRegister()));
+    Icon(holder, "shelf", "ui/shelf", Center(5, -32, 566, 32));
+    for (int index = 0; index < DollarRegisterManager::MostDeposits; ++index) {
+        const float x = DollarDeposit::FirstX + DollarDeposit::Spacing * float(index);
+        manager.listSpawnDollarPos.emplace_back(Node(holder, "spawn", Center(x, 0, 0, 0)));
+    }
+    manager.dollarRegisterPos = Node(holder, "dollarRegisterPos", Size(0, 0));
+}
+
+void AddWallet(GameUIManager& manager, Object& root, Object& safeArea)
+{
+    UIAnimation& panel = Panel(safeArea, "uiCoin", MovePosition::TopScreenEdge);
+    panel.hideAtStart = false;
+    manager.uiCoin = panel;
+    auto& wallet = panel.Owner().Add<CoinManager>();
+
+    Object& pill = Pill(panel.Owner(), "balance", Top(8, 52, 320, 68)).Owner();
+    Icon(pill, "icon", "icons/dollar", Left(22, 0, 92, 92));
+    wallet.txtCoin = Text(pill, "txtCoin", "", Outlined(46), Fill(72, 4, 24, 4));
+    wallet.fxAddMoney = fx::Sparkle(Node(pill, "fxAddMoney", Left(22, 0, 0, 0)));
+    wallet.txtIncome = Text(panel.Owner(), "txtIncome", "", Outlined(30, Money), Top(16, 110, 280, 38));
+    AddEffects(root, safeArea);
+}
+
+void RegisterMoneyTemplates()
+{
+    Template::Register("UI/DollarDeposit1", [](Object& root) { BuildDeposit(root, 5); });
+    Template::Register("UI/DollarDeposit2", [](Object& root) { BuildDeposit(root, -5); });
+    Template::Register(FlyingText, BuildFlyingText);
+    Template::Register(TapMarkEffect, [](Object& root) {
+        fx::TapMark(root);
+        root.Add<ParticleSystemAutoRecycle>();
+    });
+    Template::Register(BurstEffect, [](Object& root) {
+        fx::UpgradeBurst(root);
+        // Game time can run at many times real time, which the burst keeps to: its own end recycles it.
+        root.Add<ParticleSystemAutoRecycle>().timeDelayRecycle = 30;
+    });
+}
+
+} // namespace liftora

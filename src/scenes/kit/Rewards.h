@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scenes/kit/Kit.h"
+
+namespace liftora {
+class AdsBtn;
+class RoundBonus;
+} // namespace liftora
+
+// The parts that the screens which pay rewards have in common.
+namespace liftora::kit {
+
+struct AdRewardParts {
+    ButtonParts button;
+    AdsBtn& look;
+    Ref<Label> amount; ///< The object "amount", when there is one.
+};
+/// A rewarded-ad button that reads "GET", or "FREE" under a crown for a VIP, with room for an amount after that.
+AdRewardParts AdRewardButton(Object& parent, std::string name, Place place, bool withAmount = false);
+/// Gives a button that has an icon the VIP look, leaving its text alone.
+AdsBtn& AddVipLook(const ButtonParts& button);
+
+/// The reward wheel, "roundBonus", twice as wide as high. `txtCoinGet` shows the multiplied amount.
+RoundBonus& Wheel(Object& parent, Place place, Label& txtCoinGet);
+
+/// Lets the whole of a popup fade in and out.
+UIAnimation& Fading(BaseBox& popup);
+
+} // namespace liftora::kit
