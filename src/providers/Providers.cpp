@@ -6,6 +6,7 @@
 #include "providers/notifications/FileNotifications.h"
 #include "providers/telemetry/FileRemoteConfig.h"
 #include "providers/telemetry/LocalTelemetry.h"
+#include "providers/ads/HouseAds.h"
 
 namespace liftora {
 
@@ -28,6 +29,7 @@ void InstallProviders(Application& application, const ProviderOptions& options)
 {
     ThisDevice().isOnline = !options.offline;
     InstallLocalTelemetry(application, options);
+    application.Provide<AdMediation>(std::make_shared<HouseAds>());
     application.Provide<Notifications>(std::make_shared<FileNotifications>(application.DataFolder()));
     application.Provide<RemoteConfig>(std::make_shared<FileRemoteConfig>(RemoteValueFiles(application, options)));
 }

@@ -4,6 +4,8 @@
 #include "game/framework/flow/SceneController.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/start/StartScenes.h"
+#include "scenes/ads/HouseAdCards.h"
+#include "scenes/gym/GymScene.h"
 
 namespace liftora {
 
@@ -12,6 +14,8 @@ void LaunchGame(Application& application)
     Catalogs::Get(); // A bad file stops the launch here.
     RegisterFigures();
     RegisterStartScenes();
+    RegisterHouseAds();
+    RegisterGym();
     application.Launch(AllSceneName::First);
 }
 

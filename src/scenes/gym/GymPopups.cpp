@@ -1,10 +1,8 @@
 #include "game/features/main/UiLevelUp.h"
-#include "game/gym/upgrades/RoundBonus.h"
 #include "game/gym/upgrades/UIUpgrade.h"
 #include "game/gym/upgrades/UiNewExercise.h"
 #include "game/gym/upgrades/UiOffline.h"
 #include "game/gym/upgrades/UpgradeItem.h"
-#include "game/services/ads/AdsBtn.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/gym/GymScene.h"
 #include "scenes/kit/Rewards.h"
@@ -57,7 +55,7 @@ void BuildLevelUp(UiLevelUp& popup)
     AddWheelOffer(popup, card);
     popup.roundBonus->txtCoinExtra = Amount(card, "txtCoinExtra", "icons/dollar_stack", "", Top(0, 440, 320, 88));
     popup.noTksBtn = TextButton(card, "noTksBtn", "No thanks", Bottom(0, 58, 300, 72));
-    fx::Confetti(Node(popup.Owner(), "confetti", Center(0, 380, 0, 0)));
+    effects::Confetti(Node(popup.Owner(), "confetti", Center(0, 380, 0, 0)));
 }
 
 void BuildNewExercise(UiNewExercise& popup)

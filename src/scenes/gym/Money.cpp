@@ -52,36 +52,36 @@ void BuildFlyingText(Object& root)
     text.timeMove = 0.002f;
 }
 
-void AddBills(EffectManager& effects, Object& layer, Place start)
+void AddBills(EffectManager& money, Object& layer, Place start)
 {
     constexpr int Count = 6;
-    effects.dollarPos = Hidden(Node(layer, "dollarPos", start));
+    money.dollarPos = Hidden(Node(layer, "dollarPos", start));
     Object& fan = Node(layer, "listPos", start);
     for (int i = 0; i < Count; ++i) {
         const float angle = 2 * Pi * float(i) / Count;
-        Icon(*effects.dollarPos, "bill", "icons/dollar_bill", Size(44, 44)).Owner().SetLocalEuler({0, 0, 25 * i - 60});
-        effects.listPos.emplace_back(Node(fan, "point", Center(56 * std::cos(angle), 40 * std::sin(angle), 0, 0)));
+        Icon(*money.dollarPos, "bill", "icons/dollar_bill", Size(44, 44)).Owner().SetLocalEuler({0, 0, 25 * i - 60});
+        money.listPos.emplace_back(Node(fan, "point", Center(56 * std::cos(angle), 40 * std::sin(angle), 0, 0)));
     }
 }
 
 void AddEffects(Object& root, Object& safeArea)
 {
-    auto& effects = root.AddChild("EffectManager").Add<EffectManager>();
-    effects.coinTextUpPrefab = FlyingText;
-    effects.tapPrefab = TapMarkEffect;
-    effects.upgradeButtonFxPrefab = BurstEffect;
+    auto& money = root.AddChild("EffectManager").Add<EffectManager>();
+    money.coinTextUpPrefab = FlyingText;
+    money.tapPrefab = TapMarkEffect;
+    money.upgradeButtonFxPrefab = BurstEffect;
 
     Object& layer = Node(safeArea, "effects");
     const Place besideTrainee = Center(150, 150, 0, 0);
-    effects.posTextCoin = Node(layer, "posTextCoin", besideTrainee);
-    effects.effectAddmoney = fx::Bills(Node(layer, "effectAddmoney", besideTrainee), 3);
-    effects.dollarEndPos = Node(layer, "dollarEndPos", OnRegister(0, 20));
-    effects.dollarEff = fx::Sparkle(Node(layer, "dollarEff", OnRegister(0, 20)));
-    effects.lostDollarFx = fx::LostBills(Node(layer, "lostDollarFx", OnRegister(DollarDeposit::FirstX, 20)));
-    AddBills(effects, layer, besideTrainee);
-    effects.parentPoolFx = Node(layer, "parentPoolFx");
-    effects.tfEfUpgradeEx = Node(layer, "tfEfUpgradeEx");
-    effects.parentFxTextDialog = Layered(Node(layer, "parentFxTextDialog"), SortingLayer::Overlay, 0);
+    money.posTextCoin = Node(layer, "posTextCoin", besideTrainee);
+    money.effectAddmoney = effects::Bills(Node(layer, "effectAddmoney", besideTrainee), 3);
+    money.dollarEndPos = Node(layer, "dollarEndPos", OnRegister(0, 20));
+    money.dollarEff = effects::Sparkle(Node(layer, "dollarEff", OnRegister(0, 20)));
+    money.lostDollarFx = effects::LostBills(Node(layer, "lostDollarFx", OnRegister(DollarDeposit::FirstX, 20)));
+    AddBills(money, layer, besideTrainee);
+    money.parentPoolFx = Node(layer, "parentPoolFx");
+    money.tfEfUpgradeEx = Node(layer, "tfEfUpgradeEx");
+    money.parentFxTextDialog = Layered(Node(layer, "parentFxTextDialog"), SortingLayer::Overlay, 0);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void AddWallet(GameUIManager& manager, Object& root, Object& safeArea)
     Object& pill = Pill(panel.Owner(), "balance", Top(8, 52, 320, 68)).Owner();
     Icon(pill, "icon", "icons/dollar", Left(22, 0, 92, 92));
     wallet.txtCoin = Text(pill, "txtCoin", "", Outlined(46), Fill(72, 4, 24, 4));
-    wallet.fxAddMoney = fx::Sparkle(Node(pill, "fxAddMoney", Left(22, 0, 0, 0)));
+    wallet.fxAddMoney = effects::Sparkle(Node(pill, "fxAddMoney", Left(22, 0, 0, 0)));
     wallet.txtIncome = Text(panel.Owner(), "txtIncome", "", Outlined(30, Money), Top(16, 110, 280, 38));
     AddEffects(root, safeArea);
 }
@@ -118,11 +118,11 @@ void RegisterMoneyTemplates()
     Template::Register("UI/DollarDeposit2", [](Object& root) { BuildDeposit(root, -5); });
     Template::Register(FlyingText, BuildFlyingText);
     Template::Register(TapMarkEffect, [](Object& root) {
-        fx::TapMark(root);
+        effects::TapMark(root);
         root.Add<ParticleSystemAutoRecycle>();
     });
     Template::Register(BurstEffect, [](Object& root) {
-        fx::UpgradeBurst(root);
+        effects::UpgradeBurst(root);
         // Game time can run at many times real time, which the burst keeps to: its own end recycles it.
         root.Add<ParticleSystemAutoRecycle>().timeDelayRecycle = 30;
     });

@@ -1,8 +1,6 @@
 #include "scenes/kit/Rewards.h"
 
 #include "game/data/save/DataManager.h"
-#include "game/gym/upgrades/RoundBonus.h"
-#include "game/services/ads/AdsBtn.h"
 
 #include <cmath>
 

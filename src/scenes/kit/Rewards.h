@@ -1,11 +1,8 @@
 #pragma once
 
 #include "scenes/kit/Kit.h"
-
-namespace liftora {
-class AdsBtn;
-class RoundBonus;
-} // namespace liftora
+#include "game/gym/upgrades/RoundBonus.h"
+#include "game/services/ads/AdsBtn.h"
 
 // The parts that the screens which pay rewards have in common.
 namespace liftora::kit {

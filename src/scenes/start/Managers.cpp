@@ -13,6 +13,8 @@
 #include "game/gym/equipment/EquipmentManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/gym/income/DollarRegisterManager.h"
+#include "game/services/ads/MaxManager.h"
 
 namespace liftora {
 namespace {
@@ -50,7 +52,16 @@ void AddLongLivedManagers(Object& root)
     Manager<DailyLoginManager>(root); // Before the treasure boxes, whose cooldown a new day ends.
     Manager<EquipmentManager>(root);
 
+    auto& dollarRegister = Manager<DollarRegisterManager>(root);
+    dollarRegister.dollarDepositType1 = "UI/DollarDeposit1";
+    dollarRegister.dollarDepositType2 = "UI/DollarDeposit2";
+
     Manager<FirebaseManager>(root);
+    auto& ads = Manager<MaxManager>(root);
+    ads.SDK_KEY = Setting("adsKey");
+    ads.interstitialsID = {Setting("interstitialAdUnit")};
+    ads.rewardID = {Setting("rewardedAdUnit")};
+    ads.bannerID = {Setting("bannerAdUnit")};
     auto& reminders = Manager<NotificationManager>(root);
     reminders.arNoticeOffLine1Day = ReadReminders("Reminders/next_day.json");
     reminders.arNoticeOffLine3Day = ReadReminders("Reminders/later.json");

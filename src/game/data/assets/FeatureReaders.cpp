@@ -33,6 +33,8 @@ void ReadTuning(const JsonField& file, Catalogs& catalogs)
     ReadPositive(file, "timeShowAdsMoney", config.timeShowAdsMoney);
     ReadPositive(file, "xAdsMoney", config.xAdsMoney);
     ReadPositive(file, "timeUseAutotap", config.timeUseAutotap);
+    ReadPositive(file, "timeUseSpeed", config.timeUseSpeed);
+    ReadPositive(file, "timeUseX2Icome", config.timeUseX2Icome);
     file.Read("levelUnlockOffline", config.levelUnlockOffline);
     ReadPositive(file, "maxTimeOffline", config.maxTimeOffline);
     file.Read("minTimeOffline", config.minTimeOffline);

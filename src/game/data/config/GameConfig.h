@@ -45,7 +45,9 @@ struct GameConfig {
     int xIcomeRewardCustomer = 2;
     int timeShowAdsMoney = 45;
     int xAdsMoney = 10;
-    int timeUseAutotap = 10; ///< How long a booster lasts.
+    int timeUseAutotap = 10; ///< How long that booster lasts, like the next two.
+    int timeUseSpeed = 10;
+    int timeUseX2Icome = 10;
 
     // Offline earnings
     int levelUnlockOffline = 2;

@@ -20,6 +20,7 @@ struct State {
     std::shared_ptr<PlayersAsset> players;
     std::shared_ptr<QuestAsset> quests;
     Signal<GameData&> loaded;
+    Signal<> saving;
     bool isFirstTime = false;
     bool owesUnreadableNotice = false;
 };
@@ -234,6 +235,7 @@ void DataManager::SaveGameData()
     if (!instance || !state->gameData)
         return;
 
+    Guard("saving", state->saving);
     liftora::GameData& data = *state->gameData;
     data.user.SetLastTimeUpdate(Clock::Now());
     data.stages = StagesAsset().StageSaveList();
@@ -291,6 +293,11 @@ Routine DataManager::Load()
 Signal<GameData&>& DataManager::OnLoaded()
 {
     return state->loaded;
+}
+
+Signal<>& DataManager::OnSaving()
+{
+    return state->saving;
 }
 
 bool DataManager::TakeUnreadableNotice()

@@ -68,6 +68,8 @@ public:
     static Routine DoLoad();
     static Routine Load();
     static Signal<liftora::GameData&>& OnLoaded();
+    /// Raised before each save: the last moment to put something into it.
+    static Signal<>& OnSaving();
     /// True once after a load that had to set the stored document aside, so that the player can be told.
     static bool TakeUnreadableNotice();
 

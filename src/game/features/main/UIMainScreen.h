@@ -63,6 +63,7 @@ private:
     void Update() override;
 
     void Init();
+    void ShowExtrasButtons();
     void BtnTapScreenClick();
     void OnEnoughFightHandle();
     void OnShowWarningHandle(bool isShow);

@@ -1,6 +1,7 @@
 #include "game/framework/ui/SafeArea.h"
 
 #include "game/features/offers/VipState.h"
+#include "game/services/ads/MaxManager.h"
 
 namespace liftora {
 namespace {
@@ -114,7 +115,7 @@ void SafeArea::ShowBannerView()
     if (IsFreeOfAds() || !ThisDevice().isOnline)
         return;
     Log::Info("chang safe zone1");
-    StartRoutine(ChangeSafeArea(true));
+    StartRoutine(ChangeSafeArea(true, Bind([] { MaxManager::instance->ShowBanner(); })));
 }
 
 Routine SafeArea::ChangeSafeArea(bool isBannerAdsShow, Action FinishChangeView)
@@ -135,8 +136,7 @@ Routine SafeArea::ChangeSafeArea(bool isBannerAdsShow, Action FinishChangeView)
 
 void SafeArea::CheckBannerAdsConer()
 {
-    const bool isCallShowBanner = false;
-    if (isCallShowBanner && !IsFreeOfAds())
+    if (*MaxManager::isCallShowBanner && !IsFreeOfAds())
         Owner().Rect().SetAnchorMin(LowerAnchor(true));
 }
 

@@ -9,6 +9,7 @@
 #include "game/gym/customers/UICustomer.h"
 #include "game/gym/income/EffectManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/gym/equipment/EquipmentManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,7 +102,7 @@ void ItemCustomer::ShowTutUnlock()
 void ItemCustomer::StartCountTime()
 {
     countdown.Stop();
-    _incomeReward = characterData->totalIncome * DataManager::GameConfig().xIcomeRewardCustomer;
+    _incomeReward = characterData->totalIncome * DataManager::GameConfig().xIcomeRewardCustomer + EquipmentManager::Instance->GetBonusFromEquipment(characterData);
     if (characterData->timeCountCustomer <= 0) {
         ShowReady();
         return;

@@ -8,6 +8,7 @@
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/gym/upgrades/UpgradeType.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/gym/equipment/EquipmentManager.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ void CharacterIdle::OnDisable()
 void CharacterIdle::Tick()
 {
     _tempSpeedIncome = DataManager::GameConfig().intervalIncome;
-    finalIncome = dollarIncomeBonus + BoostedIncome();
+    finalIncome = dollarIncomeBonus + BoostedIncome() + EquipmentManager::Instance->GetBonusFromEquipment(DataManager::CurrentPlayer());
     if (FirebaseManager::RemoteNewLogicIdleIncome())
         DollarRegisterManager::Instance->UpdateDollarDeposit();
     else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/framework/fsm/Character.h"
+#include "game/gym/room/Exerciser.h"
 #include "game/gym/income/GymStates.h"
 
 namespace liftora {
@@ -11,7 +11,7 @@ struct MessengerBooster;
 /// The customer who trains in the gym, and the heart of the economy. Every frame it sets the time scale from taps,
 /// boosters and the income-speed upgrade, and counts down to the next income tick, which it sends to the register or
 /// straight to the wallet.
-class CharacterIdle : public Character {
+class CharacterIdle : public Exerciser {
 public:
     static constexpr float speedTimeScale = 2; ///< What each source of speed adds to the time scale.
     static constexpr float speedIncomeTap = 0.02f; ///< Seconds that each takes off the countdown, every frame.
@@ -34,8 +34,7 @@ public:
 
     void ValidateIncomeSpeed();
     void ValidateDollarIncomeBonus();
-    /// For the machine's builder to call once the exercise's machine stands.
-    void PlayExercise(const ExerciseData& ex, bool needRebind);
+    void PlayExercise(const ExerciseData& ex, bool needRebind) override;
 
 private:
     static float SpeedTerm(float whileTapping, float whileDoubleSpeed);

@@ -29,7 +29,7 @@ void SetUpgradeLevel(UpgradeType type, int level)
     Levels.at(int(type)).Set(level);
 }
 
-double UpgradeCost(int level)
+double CurrentUpgradeCost(int level)
 {
     return level == 0 ? 15 : 125 * std::pow(1.5, level - 1);
 }

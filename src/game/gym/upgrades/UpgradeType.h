@@ -18,6 +18,6 @@ std::string_view Name(UpgradeType type);
 int UpgradeLevel(UpgradeType type);
 void SetUpgradeLevel(UpgradeType type, int level);
 /// Dollars for the step up from `level`.
-double UpgradeCost(int level);
+double CurrentUpgradeCost(int level);
 
 } // namespace liftora

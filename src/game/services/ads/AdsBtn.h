@@ -14,6 +14,12 @@ public:
     bool isVipMem = false;
 
     void UpdateVipEff();
+    /// Listens to the button that it is on.
+    template <class Listener, class Function>
+    void OnClick(Listener* listener, Function function)
+    {
+        Owner().Require<Button>().onClick.Add(listener, std::move(function));
+    }
 
     /// Logs the click. Then `reward` runs at once for a VIP, and otherwise if the ad pays out. Either way it counts as
     /// one of the day's videos.

@@ -10,7 +10,6 @@
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIMainScreen.h"
 #include "game/features/offers/VipState.h"
-#include "game/framework/ui/SafeArea.h"
 #include "game/framework/ui/ToastManager.h"
 #include "game/framework/util/Singleton.h"
 #include "game/services/analytics/GameTracking.h"
@@ -133,7 +132,7 @@ void MaxManager::ShowRewardAds(const std::string& pos, Action successCallBack)
 {
     if (!Ads().IsReady(AdFormat::Rewarded, rewardID.Id())) {
         if (GameUIManager::Instance)
-            GameUIManager::Instance->ShowToast("Video Reward is not ready to show");
+            ToastManager::Show("Video Reward is not ready to show");
         GameTracking::LogEventAdsRewardRequestNotReady();
         return;
     }
