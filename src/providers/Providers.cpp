@@ -3,10 +3,10 @@
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Assets.h"
+#include "providers/ads/HouseAds.h"
 #include "providers/notifications/FileNotifications.h"
 #include "providers/telemetry/FileRemoteConfig.h"
 #include "providers/telemetry/LocalTelemetry.h"
-#include "providers/ads/HouseAds.h"
 
 namespace liftora {
 

@@ -2,10 +2,10 @@
 
 #include "game/data/assets/Catalogs.h"
 #include "game/framework/flow/SceneController.h"
-#include "scenes/figure/Figure.h"
-#include "scenes/start/StartScenes.h"
 #include "scenes/ads/HouseAdCards.h"
+#include "scenes/figure/Figure.h"
 #include "scenes/gym/GymScene.h"
+#include "scenes/start/StartScenes.h"
 
 namespace liftora {
 

@@ -115,8 +115,9 @@ void HouseAds::Display(AdFormat format)
     Input::CaptureWhileActive(*card);
 
     auto& countdown = card->Add<AdCountdown>(format == AdFormat::Rewarded);
-    card->Find("closeBtn")->Require<Button>().onClick.Add(
-        &countdown, [this, format, &countdown] { Close(format, countdown.HasEnded()); });
+    card->Find("closeBtn")->Require<Button>().onClick.Add(&countdown, [this, format, &countdown] {
+        Close(format, countdown.HasEnded());
+    });
     card->Find("poster")->Require<Button>().onClick.Add(this, [this, format] { On(format).clicked(shown); });
 }
 

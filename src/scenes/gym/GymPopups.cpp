@@ -83,7 +83,8 @@ void AddUpgradeLine(UIUpgrade& popup, Object& list, UpgradeType type, const char
     item.bonusTxt = Text(line, "bonusTxt", "", Outlined(50, Money).Left(), Left(278, -32, 244, 60));
 
     item.buttons = Node(line, "buttons", Right(108, 3, 184, 156));
-    const ButtonParts coin = kit::Button(*item.buttons, "coinUpgradeBtn", Grey, "", Top(0, 38, 184, 74), "icons/dollar");
+    const ButtonParts coin
+        = kit::Button(*item.buttons, "coinUpgradeBtn", Grey, "", Top(0, 38, 184, 74), "icons/dollar");
     item.coinUpgradeBtn = coin;
     item.costTxt = Named(*coin.label, "costTxt");
     item.coinSignal = Icon(coin.object, "coinSignal", FaceSprite(Green), kit::Fill());

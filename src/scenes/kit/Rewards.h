@@ -1,8 +1,8 @@
 #pragma once
 
-#include "scenes/kit/Kit.h"
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/services/ads/AdsBtn.h"
+#include "scenes/kit/Kit.h"
 
 // The parts that the screens which pay rewards have in common.
 namespace liftora::kit {

@@ -11,10 +11,10 @@
 #include "game/framework/util/QualityControl.h"
 #include "game/framework/util/QualityManager.h"
 #include "game/gym/equipment/EquipmentManager.h"
-#include "game/services/notifications/NotificationManager.h"
-#include "game/services/remoteconfig/FirebaseManager.h"
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/services/ads/MaxManager.h"
+#include "game/services/notifications/NotificationManager.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
 namespace {

@@ -85,6 +85,8 @@ void BuildFirstScene(Object& root)
 void BuildSplashScene(Object& root)
 {
     Object& screen = kit::ScreenCanvas(root, "Canvas");
+    // The remote values arrive during this scene, and it takes a safe area to answer them with the banner.
+    kit::Node(screen, "safeArea").Add<SafeArea>();
     auto& loader = screen.Add<LoadingScene>();
     // The picture stays under the panel, so that nothing flashes as that fades in and out.
     const Splash splash = BuildSplash(screen, "status", "loadingFill");
@@ -100,7 +102,7 @@ void BuildSplashScene(Object& root)
     manager.uiRect = {{0, 0}, Canvas::Reference};
     manager.email = Setting("feedbackEmail");
     const kit::TextStyle faint = kit::Plain(22, colors::White.WithAlpha(0.7f));
-    manager.versionBuildTexts = {kit::Text(panel, "version", "", faint, kit::Bottom(0, 50, 500, 30))};
+    manager.versionBuildTexts = {kit::Text(panel, "version", "", faint, kit::Top(0, 30, 500, 30))};
 }
 
 void BuildToast(Object& root)

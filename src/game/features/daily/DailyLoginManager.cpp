@@ -53,6 +53,11 @@ void DailyLoginManager::ResetData()
     LastTimeClaimReward.Set(now.ToString());
 }
 
+void DailyLoginManager::CountVideo()
+{
+    CurrentVideoRewardDone.Set(SaturateToInt(CurrentVideoRewardDone() + 1.0));
+}
+
 bool DailyLoginManager::IsMilestoneClaimed(int id)
 {
     return Stored<bool>(MilestoneKey(id))();

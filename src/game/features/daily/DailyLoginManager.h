@@ -39,6 +39,8 @@ public:
     float countDownTime = 0; ///< What is left of the running trial.
     bool isDailyVideoReward = false; ///< The next countdown starts from the trial's full length.
 
+    /// Counts a rewarded video, or a reward that a VIP got without one.
+    static void CountVideo();
     static bool IsMilestoneClaimed(int id);
     static void MarkMilestoneClaimed(int id);
     /// Whether a milestone has been reached today and not claimed.

@@ -2,6 +2,7 @@
 
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/features/main/Beckon.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/HandSuggestClick.h"
@@ -218,7 +219,13 @@ void UIMainScreen::CheckShowTutUnlockCharacter()
     PostEvent(EventID::OnShowTutType, TutorialType::TutUnlockChar);
 }
 
-void UIMainScreen::CheckShowDailyVideoNoti() { }
+void UIMainScreen::CheckShowDailyVideoNoti()
+{
+    const bool canClaim = DailyLoginManager::HasMilestoneToClaim();
+    dailyVideoNoti->SetActive(canClaim);
+    if (canClaim && !DailyLoginManager::IsShowTutDone())
+        PostEvent(EventID::OnShowTutType, TutorialType::TutDailyVideoBtn);
+}
 
 void UIMainScreen::CheckShowUpgradeNoti()
 {

@@ -1,7 +1,10 @@
 #include "game/framework/ui/SafeArea.h"
 
+#include "game/data/save/PlayerPrefSave.h"
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/features/offers/VipState.h"
 #include "game/services/ads/MaxManager.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
 namespace {
@@ -25,7 +28,7 @@ const std::array<SimulatedArea, 4> SimulatedAreas{{
 
 bool IsFreeOfAds()
 {
-    return VipState::IsAnyVipHeld();
+    return PlayerPrefSave::IsGoldMembership() || VipState::IsAnyVipHeld();
 }
 
 } // namespace
@@ -44,6 +47,7 @@ void SafeArea::Awake()
     }
     if (!Current || Current->Owner().IsDestroying())
         Current = this;
+    FirebaseManager::fetchDataComplete->Add(this, &SafeArea::ShowBannerView);
     Refresh();
 }
 
@@ -112,7 +116,7 @@ void SafeArea::ApplySafeArea(Box area)
 
 void SafeArea::ShowBannerView()
 {
-    if (IsFreeOfAds() || !ThisDevice().isOnline)
+    if (IsFreeOfAds() || DailyLoginManager::IsTrialVipBenefit() || !ThisDevice().isOnline)
         return;
     Log::Info("chang safe zone1");
     StartRoutine(ChangeSafeArea(true, Bind([] { MaxManager::instance->ShowBanner(); })));

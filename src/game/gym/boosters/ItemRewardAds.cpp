@@ -1,5 +1,6 @@
 #include "game/gym/boosters/ItemRewardAds.h"
 
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/features/offers/VipState.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
@@ -25,7 +26,8 @@ void ItemRewardAds::OnEnable()
 
 void ItemRewardAds::StartMove()
 {
-    handSuggest->SetActive(false);
+    handSuggest->SetActive(
+        DailyLoginManager::IsTrialVipBenefit() && DailyLoginManager::CurrentVipTrialType() == VipType::VipMonth);
     GameTracking::LogEventAdsRewardOffer(Name(typeItem));
 
     std::vector<Vec3> path;
@@ -58,6 +60,7 @@ void ItemRewardAds::itemClick()
 
     const std::string position(Name(typeItem));
     if (VipState::IsVipHeld(VipType::VipMonth)) {
+        DailyLoginManager::CountVideo();
         GameTracking::LogEventAdsRewardClick(position + "_Vip2");
         Earn();
         return;

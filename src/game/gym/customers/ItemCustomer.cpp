@@ -7,9 +7,9 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/customers/UICustomer.h"
+#include "game/gym/equipment/EquipmentManager.h"
 #include "game/gym/income/EffectManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
-#include "game/gym/equipment/EquipmentManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -102,7 +102,8 @@ void ItemCustomer::ShowTutUnlock()
 void ItemCustomer::StartCountTime()
 {
     countdown.Stop();
-    _incomeReward = characterData->totalIncome * DataManager::GameConfig().xIcomeRewardCustomer + EquipmentManager::Instance->GetBonusFromEquipment(characterData);
+    _incomeReward = characterData->totalIncome * DataManager::GameConfig().xIcomeRewardCustomer
+        + EquipmentManager::Instance->GetBonusFromEquipment(characterData);
     if (characterData->timeCountCustomer <= 0) {
         ShowReady();
         return;
@@ -139,7 +140,8 @@ void ItemCustomer::Btn_Claim_Click()
     if (!characterData->isChampion || !objCoinClaim->IsActiveSelf())
         return;
     characterData->timeCountCustomer = float(DataManager::GameConfig().timeCountRewardCustomer);
-    ClaimMoney(_incomeReward, CoinPosition::CharRevenue, txtCoinClaim->Owner().Position(), UICustomer::Instance->Owner());
+    ClaimMoney(
+        _incomeReward, CoinPosition::CharRevenue, txtCoinClaim->Owner().Position(), UICustomer::Instance->Owner());
     StartCountTime();
     UICustomer::Instance->ValidateClaimButton();
 }

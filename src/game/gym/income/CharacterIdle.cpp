@@ -5,10 +5,10 @@
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/events/Messages.h"
+#include "game/gym/equipment/EquipmentManager.h"
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/gym/upgrades/UpgradeType.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
-#include "game/gym/equipment/EquipmentManager.h"
 
 #include <cmath>
 
@@ -102,7 +102,8 @@ void CharacterIdle::OnDisable()
 void CharacterIdle::Tick()
 {
     _tempSpeedIncome = DataManager::GameConfig().intervalIncome;
-    finalIncome = dollarIncomeBonus + BoostedIncome() + EquipmentManager::Instance->GetBonusFromEquipment(DataManager::CurrentPlayer());
+    finalIncome = dollarIncomeBonus + BoostedIncome()
+        + EquipmentManager::Instance->GetBonusFromEquipment(DataManager::CurrentPlayer());
     if (FirebaseManager::RemoteNewLogicIdleIncome())
         DollarRegisterManager::Instance->UpdateDollarDeposit();
     else

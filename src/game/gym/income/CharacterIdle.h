@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/gym/room/Exerciser.h"
 #include "game/gym/income/GymStates.h"
+#include "game/gym/room/Exerciser.h"
 
 namespace liftora {
 

@@ -74,7 +74,8 @@ void DollarRegisterManager::OnClaimDollar(int id)
 {
     DollarDeposit& deposit = TakeOff(id);
     CurrentTapCount.Set(CurrentTapCount() - deposit.levelStack);
-    ClaimMoney(deposit.currentValue, CoinPosition::NormalIncome, deposit.claimDollarBtn->Owner().Position(), loadedUnder);
+    ClaimMoney(
+        deposit.currentValue, CoinPosition::NormalIncome, deposit.claimDollarBtn->Owner().Position(), loadedUnder);
     deposit.Owner().Destroy();
 }
 

@@ -14,8 +14,8 @@ public:
     float timeMove = 1; ///< Seconds of flight for each unit of distance.
 
     /// With `isAddDollar`, the wallet is credited when the text arrives.
-    void DoClaimDollar(double money, Vec3 startPos, Vec3 endPos, bool isAddDollar,
-        CoinPosition coinPos = CoinPosition::NormalIncome);
+    void DoClaimDollar(
+        double money, Vec3 startPos, Vec3 endPos, bool isAddDollar, CoinPosition coinPos = CoinPosition::NormalIncome);
 
 private:
     void Arrive();

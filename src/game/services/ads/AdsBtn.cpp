@@ -1,5 +1,6 @@
 #include "game/services/ads/AdsBtn.h"
 
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/features/offers/VipState.h"
 #include "game/services/ads/MaxManager.h"
 #include "game/services/analytics/GameTracking.h"
@@ -24,6 +25,7 @@ void AdsBtn::Claim(const std::string& position, Action reward) const
         MaxManager::instance->ShowRewardAds(position, std::move(reward));
         return;
     }
+    DailyLoginManager::CountVideo();
     reward();
 }
 

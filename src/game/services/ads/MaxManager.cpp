@@ -6,6 +6,7 @@
 #include "engine/device/DeviceIdentifier.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIMainScreen.h"
@@ -105,7 +106,7 @@ void MaxManager::RetryLater(int& attempts, void (MaxManager::*load)())
 
 bool MaxManager::MayShowInterstitial() const
 {
-    return !PlayerPrefSave::IsGoldMembership() && !VipState::IsAnyVipHeld()
+    return !PlayerPrefSave::IsGoldMembership() && !VipState::IsAnyVipHeld() && !DailyLoginManager::IsTrialVipBenefit()
         && DataManager::PlayersAsset().At(0).level > FirebaseManager::LevelUnlockInter()
         && Time::Elapsed(TimeBase::Real) - lastTimeShowInter >= FirebaseManager::live->timeOutInter;
 }
@@ -149,6 +150,7 @@ void MaxManager::OnRewardReceived(const AdInfo&)
     if (!reward)
         return;
     reward();
+    DailyLoginManager::CountVideo();
     if (UIMainScreen::Instance)
         UIMainScreen::Instance->CheckShowDailyVideoNoti();
 }
