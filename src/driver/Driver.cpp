@@ -8,6 +8,10 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/TextInput.h"
 #include "scenes/Game.h"
+#include "game/data/save/DataManager.h"
+#include "game/framework/ui/BaseBox.h"
+#include "game/framework/ui/BoxController.h"
+#include "providers/ads/HouseAds.h"
 
 #include <algorithm>
 #include <atomic>
@@ -347,6 +351,27 @@ const std::string& Driver::Scene() const
 {
     state->Running();
     return Scenes::ActiveName();
+}
+
+double Driver::Coin() const
+{
+    return DataManager::UserData() ? DataManager::UserData()->coin : 0;
+}
+
+std::vector<std::string> Driver::Popups() const
+{
+    std::vector<std::string> classes;
+    if (BoxController::Instance) {
+        for (const Ref<BaseBox>& popup : BoxController::Instance->BoxStack())
+            classes.push_back(popup->ClassName());
+    }
+    return classes;
+}
+
+std::string Driver::Ad() const
+{
+    const auto* ads = dynamic_cast<HouseAds*>(FindService<AdMediation>());
+    return ads ? ads->Showing() : std::string();
 }
 
 Preferences& Driver::Prefs() const

@@ -97,6 +97,12 @@ public:
     std::vector<Seen> Texts() const;
     std::vector<Seen> Buttons() const;
     const std::string& Scene() const;
+    /// The balance; 0 until the save is loaded.
+    double Coin() const;
+    /// The classes of the open popups, bottom first.
+    std::vector<std::string> Popups() const;
+    /// The format of the full-screen ad that is showing; empty when none is.
+    std::string Ad() const;
     Preferences& Prefs() const;
     const std::string& DataFolder() const;
     /// The analytics events since the last call, over all launches; given a name, only those that have it are taken.

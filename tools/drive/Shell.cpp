@@ -1,7 +1,6 @@
 #include "Shell.h"
 
 #include "engine/storage/Files.h"
-#include "game/data/save/DataManager.h"
 #include "game/framework/state/GameStateManager.h"
 #include "providers/telemetry/LocalTelemetry.h"
 
@@ -140,8 +139,10 @@ void Shell::Look(Json& answer) const
     answer["scene"] = game.Scene();
     answer["state"] = Name(GameStateManager::CurrentState());
     answer["timeScale"] = Time::Scale();
-    answer["coin"] = DataManager::UserData() ? DataManager::UserData()->coin : 0.0;
+    answer["coin"] = game.Coin();
     answer["faults"] = game.Faults();
+    answer["popups"] = game.Popups();
+    answer["ad"] = game.Ad().empty() ? Json() : Json(game.Ad());
 
     answer["texts"] = Json::array();
     for (const Driver::Seen& seen : game.Texts())

@@ -17,6 +17,23 @@ constexpr const char* RowTemplate = "UI/ItemExercises";
 constexpr float RowHeight = 112;
 constexpr float TextLeft = 116;
 
+/// Has a neighbour that fills their parent stand back while this object is active.
+class MakesRoom final : public Component {
+public:
+    MakesRoom(Object& neighbour, Insets room)
+        : neighbour(neighbour)
+        , room(room)
+    {
+    }
+
+private:
+    void OnEnable() override { neighbour->Rect().Stretch(room); }
+    void OnDisable() override { neighbour->Rect().Stretch(); }
+
+    Ref<Object> neighbour;
+    Insets room;
+};
+
 /// A line of a row, from beside its icon to `right` units short of its end.
 Place Line(float y, float height, float right)
 {
@@ -117,14 +134,15 @@ void AddExercisePanel(GameUIManager& manager, Object& screen)
         Night);
     Object& tray = Node(panel.Owner(), "exercises", BottomStrip(ExercisePanelHeight / 2, ExercisePanelHeight));
 
-    Object& header = Row(tray, "header", TopStrip(46, 72, 14), 10);
-    Object& level = Node(header, "level", Size(500, 72));
+    Object& header = Node(tray, "header", TopStrip(46, 72, 14));
+    Object& level = Node(header, "level");
     list.imgFill = Bar(level, "imgFill", Yellow, Strip(anchor::Center, 0, 40, 100, 0)).fill;
     list.txtLevel = Tag(level, "txtLevel", Yellow, "", Left(62, 0, 124, 58));
 
     UIMainScreen& main = *manager.mainScreen;
-    main.charBtn = kit::Button(header, "charBtn", Blue, "TEAM", Size(182, 72), "icons/person");
+    main.charBtn = kit::Button(header, "charBtn", Blue, "TEAM", Right(91, 0, 182, 72), "icons/person");
     Beckon::AddTo(main.charBtn->Owner());
+    main.charBtn->Owner().Add<MakesRoom>(level, Insets{.right = 192});
     main.notiCustumer = Badge(main.charBtn->Owner(), "notiCustumer");
 
     const ListParts rows = ScrollList(tray, "scrollRect", Fill(14, 88, 14, 0), 8);

@@ -55,7 +55,10 @@ void AddLongLivedManagers(Object& root)
     auto& dollarRegister = Manager<DollarRegisterManager>(root);
     dollarRegister.dollarDepositType1 = "UI/DollarDeposit1";
     dollarRegister.dollarDepositType2 = "UI/DollarDeposit2";
+}
 
+void AddServiceManagers(Object& root)
+{
     Manager<FirebaseManager>(root);
     auto& ads = Manager<MaxManager>(root);
     ads.SDK_KEY = Setting("adsKey");

@@ -84,6 +84,7 @@ void BuildFirstScene(Object& root)
 
 void BuildSplashScene(Object& root)
 {
+    AddServiceManagers(root);
     Object& screen = kit::ScreenCanvas(root, "Canvas");
     // The remote values arrive during this scene, and it takes a safe area to answer them with the banner.
     kit::Node(screen, "safeArea").Add<SafeArea>();
