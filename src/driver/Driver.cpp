@@ -7,11 +7,11 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/TextInput.h"
-#include "scenes/Game.h"
 #include "game/data/save/DataManager.h"
 #include "game/framework/ui/BaseBox.h"
 #include "game/framework/ui/BoxController.h"
 #include "providers/ads/HouseAds.h"
+#include "scenes/Game.h"
 
 #include <algorithm>
 #include <atomic>

@@ -55,6 +55,10 @@ void AddLongLivedManagers(Object& root)
     auto& dollarRegister = Manager<DollarRegisterManager>(root);
     dollarRegister.dollarDepositType1 = "UI/DollarDeposit1";
     dollarRegister.dollarDepositType2 = "UI/DollarDeposit2";
+
+    auto& reminders = Manager<NotificationManager>(root);
+    reminders.arNoticeOffLine1Day = ReadReminders("Reminders/next_day.json");
+    reminders.arNoticeOffLine3Day = ReadReminders("Reminders/later.json");
 }
 
 void AddServiceManagers(Object& root)
@@ -65,9 +69,6 @@ void AddServiceManagers(Object& root)
     ads.interstitialsID = {Setting("interstitialAdUnit")};
     ads.rewardID = {Setting("rewardedAdUnit")};
     ads.bannerID = {Setting("bannerAdUnit")};
-    auto& reminders = Manager<NotificationManager>(root);
-    reminders.arNoticeOffLine1Day = ReadReminders("Reminders/next_day.json");
-    reminders.arNoticeOffLine3Day = ReadReminders("Reminders/later.json");
 }
 
 } // namespace liftora
