@@ -1,0 +1,21 @@
+#include "game/battle/ladder/ProgressRanking.h"
+
+#include "game/data/save/DataManager.h"
+
+namespace liftora {
+
+int ProgressRanking::ShownRank()
+{
+    return *DataManager::isFirstStoryTelling ? RankAsset::TopRank : DataManager::UserData()->rank;
+}
+
+void ProgressRanking::FillData()
+{
+    const int wins = *DataManager::isFirstStoryTelling ? LadderLength - 1 : DataManager::CurrentPlayer()->lvBoss;
+    for (int step = 0; step < int(iconTick.size()); ++step)
+        iconTick[step]->SetActive(step < wins);
+    iconRank->SetSprite(DataManager::RankAsset().GetIconRank(ShownRank()));
+    imgFill->fillAmount = wins > 0 ? fillAmountRank.at(wins - 1) : 0;
+}
+
+} // namespace liftora

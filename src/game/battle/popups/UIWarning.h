@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/framework/ui/BaseBox.h"
+
+namespace liftora {
+
+/// Warns of a fight that comes too early. The player may go ahead, except into the final.
+class UIWarning : public Popup<UIWarning, "UI/PopupWarning"> {
+public:
+    Ref<Button> closeBtn, noBtn, yesBtn, backBtn;
+    Ref<Label> descriptionTxt;
+
+private:
+    void OnAwake() override;
+    void OnStart() override;
+};
+
+} // namespace liftora
