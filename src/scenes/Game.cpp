@@ -3,9 +3,12 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/framework/flow/SceneController.h"
 #include "scenes/ads/HouseAdCards.h"
+#include "scenes/battle/BattleScenes.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gym/GymScene.h"
+#include "scenes/settings/SettingsPopups.h"
 #include "scenes/start/StartScenes.h"
+#include "scenes/story/StoryScene.h"
 
 namespace liftora {
 
@@ -16,6 +19,9 @@ void LaunchGame(Application& application)
     RegisterStartScenes();
     RegisterHouseAds();
     RegisterGym();
+    RegisterBattle();
+    RegisterStory();
+    RegisterSettingsPopups();
     application.Launch(AllSceneName::First);
 }
 

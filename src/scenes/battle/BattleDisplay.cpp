@@ -53,7 +53,8 @@ Corner AddCorner(Object& parent, TeamType team, const Skin& look, int health)
     panel.icon = portrait.face;
     panel.hair = portrait.hair;
     panel.beard = portrait.beard;
-    panel.txtName = Text(corner, "txtName", "", isRed ? Outlined(34).Left() : Outlined(34).Right(), at(222, 40, 204, 44));
+    panel.txtName
+        = Text(corner, "txtName", "", isRed ? Outlined(34).Left() : Outlined(34).Right(), at(222, 40, 204, 44));
 
     Object& stats = Shade(corner, "stats", at(170, 144, 316, 44), Ink.WithAlpha(0.55f)).Owner();
     panel.txtDmg = Amount(stats, "txtDmg", "icons/fist", "", Left(58, 0, 100, 32), colors::White);
@@ -97,8 +98,7 @@ void AddGauge(UIInGame& display)
     display.fightButton = tap;
 
     Object& tip = Hidden(Node(panel, "tutSpeedFight"));
-    Pulse(Node(tip, "hint", Center(0, 222, 480, 76)));
-    Tag(tip.Child(0), "text", Violet, "Tap fast to punch faster!", Fill());
+    Tag(Pulse(Node(tip, "hint", Center(0, 222, 0, 0))), "text", Violet, "Tap fast to punch faster!", Size(520, 76));
     TappingHand(tip, "hand", Center(56, -34, 0, 0));
     display.tutSpeedFight = tip;
 }
@@ -133,11 +133,10 @@ void AddMarkers(UIInGame& display)
     display.objHit = hit.Add<Animator>();
     display.objHit->controller = HitMarkerController();
 
-    // Over the floor, so that neither hides the fall.
     display.objKo = Hidden(Node(root, "objKo", Top(0, 310, 0, 0)));
     Splash(*display.objKo, "splash", "K.O.", Yellow.face, 280);
-    display.objYouLose = Hidden(Node(root, "objYouLose", Top(0, 280, 440, 110)));
-    Tag(*display.objYouLose, "text", Blue, "YOU LOSE", Fill()).fontSize = 72;
+    display.objYouLose = Hidden(Node(root, "objYouLose", Top(0, 280, 0, 0)));
+    Tag(*display.objYouLose, "text", Blue, "YOU LOSE", Size(440, 110));
     for (const Ref<Object>& banner : {display.objKo, display.objYouLose})
         banner->Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.35f);
 }

@@ -83,20 +83,19 @@ UIIntroFighting& AddIntro(Object& parent, const std::optional<Cast>& cast)
     Object& sheet = Node(intro.Owner(), "sheet", Size(720, 1080));
     Rays(sheet, Center(0, -30, 1000, 1000), Violet.face.WithAlpha(0.45f));
 
-    intro.txtNameRank = Tag(sheet, "txtNameRank", Violet, "", Top(0, 140, 380, 76));
-    intro.iconRank = Icon(sheet, "iconRank", "ranks/rank_1", Top(0, 58, 120, 120));
+    intro.txtNameRank = Tag(sheet, "txtNameRank", Violet, "", Top(0, 160, 380, 76));
+    intro.iconRank = Icon(sheet, "iconRank", "ranks/rank_1", Top(0, 70, 140, 140));
     const Cast looks = cast.value_or(Cast{});
     intro.infoIntroChar = AddIntroCard(sheet, TeamType::Red, looks.player);
     intro.infoIntroBoss = AddIntroCard(sheet, TeamType::Blue, looks.opponent);
     Text(sheet, "versus", "VS", Outlined(130, Yellow.face), Center(0, -30, 220, 140))
         .Owner()
         .Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.6f);
-    intro.progressRanking = AddLadder(sheet, Center(0, 304, 520, 84));
-    intro.progressRanking->Owner().Rect().SetAnchoredPosition({0, -396});
+    intro.progressRanking = AddLadder(sheet, Center(0, -392, 520, 84));
 
     if (cast) {
         Object& holder = Pulse(Node(sheet, "start", Bottom(0, 36, 380, 104)), 0.05f);
-        kit::Button(holder, "startFightBtn", Red, "FIGHT!", Fill(), "icons/glove")
+        kit::Button(holder, "startFightBtn", Red, "FIGHT!", Size(380, 104), "icons/glove")
             .button.onClick.Add(&intro, &UIIntroFighting::TapFightStrongBegin);
     }
     return intro;

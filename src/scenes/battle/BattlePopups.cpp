@@ -9,21 +9,20 @@
 #include "game/battle/popups/UIWarning.h"
 #include "game/data/save/DataManager.h"
 #include "game/framework/ui/AutoTween.h"
-#include "game/gym/room/CameraIdleManager.h"
-#include "game/gym/upgrades/RoundBonus.h"
 #include "scenes/battle/BattleParts.h"
 #include "scenes/effects/Effects.h"
+#include "scenes/kit/Rewards.h"
 
 namespace liftora::battle {
 namespace {
 
 using namespace kit;
 
-/// Fades the whole popup in and out.
-UIAnimation& AddFade(BaseBox& popup)
+/// One of the gym's cameras that show a figure.
+Ref<Camera> GymCamera(std::string_view name)
 {
-    popup.Owner().GetOrAdd<CanvasGroup>();
-    return popup.Owner().Add<UIAnimation>();
+    const Object* object = Scenes::ActiveRoot().Find(name);
+    return object ? object->Get<Camera>() : nullptr;
 }
 
 void ShowCamera(Object& parent, Ref<Camera> camera, Place place)
@@ -56,12 +55,12 @@ InfoMatch& AddContender(Object& card, TeamType team, Ref<Camera> camera)
 void BuildPreview(UIFighting& popup)
 {
     Object& card = PopupCard(popup, "NEXT MATCH", {660, 940}, Red);
-    popup.uIAnimation = AddFade(popup);
+    popup.uIAnimation = Fading(popup);
     popup.iconRank = Icon(card, "iconRank", "ranks/rank_1", Top(-110, 88, 60, 60));
     popup.txtNameRank = Text(card, "txtNameRank", "", Plain(38).Left(), Top(55, 90, 250, 48));
     popup.progressRanking = AddLadder(card, Top(0, 160, 520, 84));
-    popup.infoMatchChar = AddContender(card, TeamType::Red, CameraIdleManager::Instance->cam3D);
-    popup.infoMatchBoss = AddContender(card, TeamType::Blue, CameraIdleManager::Instance->cam3D2);
+    popup.infoMatchChar = AddContender(card, TeamType::Red, GymCamera("cam3D"));
+    popup.infoMatchBoss = AddContender(card, TeamType::Blue, GymCamera("cam3D2"));
     Text(card, "versus", "VS", Outlined(76, Yellow.face), Top(0, 390, 130, 90));
     popup.closeBtn = CloseButton(card);
 
@@ -75,9 +74,9 @@ void BuildPreview(UIFighting& popup)
 void BuildChampion(UIChampion& popup)
 {
     Object& card = PopupCard(popup, "CHAMPION!", {600, 820}, Yellow);
-    popup.uiAnimation = AddFade(popup);
+    popup.uiAnimation = Fading(popup);
     Rays(card, Top(0, 290, 480, 480));
-    ShowCamera(card, CameraIdleManager::Instance->cam3D, Top(0, 290, 440, 440));
+    ShowCamera(card, GymCamera("cam3D"), Top(0, 290, 440, 440));
     Wobble(Icon(card, "trophy", "icons/trophy", Top(190, 440, 140, 140)).Owner());
     Text(card, "description",
         fmt::format("{} has nobody left to beat, and now earns for your gym.", DataManager::CurrentPlayer()->name),
@@ -100,13 +99,16 @@ void BuildWarning(UIWarning& popup)
 void AddWinPanel(UIGameOver& popup, Object& sheet)
 {
     popup.panelWin = Node(sheet, "panelWin");
-    Object& card = TitledCard(Node(*popup.panelWin, "holder", Bottom(0, 340, 680, 760)), "card", "VICTORY!", {640, 660}, Yellow);
+    Object& card
+        = TitledCard(Node(*popup.panelWin, "holder", Bottom(0, 340, 680, 760)), "card", "VICTORY!", {640, 660}, Yellow);
     popup.rewardTexts.push_back(Amount(card, "txtReward", "icons/dollar", "", Top(0, 100, 280, 72)));
-    Icon(card, "trophy", "icons/trophy", Top(0, 290, 220, 220));
+    Icon(card, "trophy", "icons/trophy", Top(0, 310, 190, 190)); // Shows once the wheel has gone.
 
     Object& buttons = Row(card, "buttons", Bottom(0, 150, 600, 100), 16);
-    // WHEEL
-    const ButtonParts next = kit::Button(buttons, "btnNext", Red, "NEXT BATTLE", Size(290, 96));
+    const AdRewardParts ad = AdRewardButton(buttons, "adsBtn", Size(310, 96), true);
+    popup.adsBtn = ad.look;
+    popup.roundBonus = Wheel(card, Top(0, 290, 480, 240), *ad.amount);
+    const ButtonParts next = kit::Button(buttons, "btnNext", Red, "NEXT BATTLE", Size(270, 96));
     next.button.onClick.Add(&popup, &UIGameOver::Btn_TapNext);
     popup.btnNext = next;
     popup.titleNext = Named(*next.label, "titleNext");
@@ -132,7 +134,7 @@ void BuildResult(UIGameOver& popup)
 {
     Object& sheet = Node(PopupLayer(popup, 0.82f), "sheet", Size(700, 1100));
     sheet.Add<ShrinkToFit>();
-    popup.anim = AddFade(popup);
+    popup.anim = Fading(popup);
     Rays(sheet, Top(0, 220, 640, 640), Violet.face.WithAlpha(0.6f));
     ShowCamera(sheet, BattleController::instance->player3dUi->Owner().FindInChildren<Camera>(), Top(0, 200, 440, 440));
     AddWinPanel(popup, sheet);

@@ -3,7 +3,7 @@
 #include "engine/world/Animator.h"
 #include "engine/world/AudioSource.h"
 #include "engine/world/Camera.h"
-#include "engine/world/RigidBody.h"
+#include "engine/world/Ragdoll.h"
 #include "game/battle/arena/AudienceController.h"
 #include "game/battle/arena/BattleController.h"
 #include "game/battle/arena/CameraManager.h"
@@ -87,6 +87,7 @@ void AddCamera(Object& root)
     rig.tfCamera->SetLocalScale(1 / ShakeScale);
     auto& camera = rig.tfCamera->Add<Camera>();
     camera.isMain = true;
+    camera.lensShift = {0, 0.1f}; // Keeps the fighters' feet clear of the gauge.
     camera.layerMask = 1u | 1u << CharacterInBattle::DEAD_LAYER;
 }
 
@@ -161,9 +162,11 @@ void RegisterBattle()
     battle::DefinePictures();
     battle::RegisterHitEffects();
     battle::RegisterPopups();
-    Scenes::Register(AllSceneName::Battle, [](Object& root) { BuildFight(root, DataManager::CurrentStage()->index, {}); });
-    Scenes::Register(AllSceneName::OpeningFight,
-        [](Object& root) { BuildFight(root, Arena::Count - 1, Cast{story::TylonLook(), story::EddieLook()}); });
+    Scenes::Register(
+        AllSceneName::Battle, [](Object& root) { BuildFight(root, DataManager::CurrentStage()->index, {}); });
+    Scenes::Register(AllSceneName::OpeningFight, [](Object& root) {
+        BuildFight(root, Arena::Count - 1, Cast{story::TylonLook(), story::EddieLook()});
+    });
 }
 
 } // namespace liftora

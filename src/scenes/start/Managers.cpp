@@ -1,6 +1,7 @@
 #include "scenes/start/Managers.h"
 
 #include "engine/storage/Assets.h"
+#include "game/battle/ladder/GameStatisticsManager.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/framework/audio/SoundManager.h"
@@ -49,6 +50,7 @@ void AddLongLivedManagers(Object& root)
     Manager<QualityManager>(root).Owner().Add<DontDestroyV2>();
 
     Manager<DataManager>(root);
+    Manager<GameStatisticsManager>(root);
     Manager<DailyLoginManager>(root); // Before the treasure boxes, whose cooldown a new day ends.
     Manager<EquipmentManager>(root);
 

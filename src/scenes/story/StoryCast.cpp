@@ -33,16 +33,26 @@ Arms ArmsOf(Stance stance)
     constexpr Arm Down{{62, 186}, {62, 222}};
     constexpr Arm Up{{84, 106}, {84, 56}};
     switch (stance) {
-    case Stance::Slumped: return {{{52, 190}, {40, 228}}, {{52, 190}, {40, 228}}};
-    case Stance::Punching: return {{{62, 186}, {16, 168}}, {{90, 134}, {130, 116}}};
-    case Stance::Reeling: return {{{88, 130}, {118, 96}}, {{86, 170}, {124, 164}}};
-    case Stance::Cheering: return {Up, Up};
-    case Stance::Flexing: return {{{100, 150}, {92, 100}}, {{100, 150}, {92, 100}}};
-    case Stance::Waving: return {Down, {{70, 166}, {84, 118}}};
-    case Stance::Pointing: return {{{78, 182}, {44, 210}}, {{88, 150}, {120, 112}}};
-    case Stance::Lifting: return {{{50, 186}, {34, 226}}, {{50, 186}, {34, 226}}};
-    case Stance::OnGuard: return {{{62, 190}, {20, 164}}, {{78, 184}, {88, 136}}};
-    default: return {Down, Down};
+    case Stance::Slumped:
+        return {{{52, 190}, {40, 228}}, {{52, 190}, {40, 228}}};
+    case Stance::Punching:
+        return {{{62, 186}, {16, 168}}, {{90, 134}, {130, 116}}};
+    case Stance::Reeling:
+        return {{{88, 130}, {118, 96}}, {{86, 170}, {124, 164}}};
+    case Stance::Cheering:
+        return {Up, Up};
+    case Stance::Flexing:
+        return {{{100, 150}, {92, 100}}, {{100, 150}, {92, 100}}};
+    case Stance::Waving:
+        return {Down, {{70, 166}, {84, 118}}};
+    case Stance::Pointing:
+        return {{{78, 182}, {44, 210}}, {{88, 150}, {120, 112}}};
+    case Stance::Lifting:
+        return {{{50, 186}, {34, 226}}, {{50, 186}, {34, 226}}};
+    case Stance::OnGuard:
+        return {{{62, 190}, {20, 164}}, {{78, 184}, {88, 136}}};
+    default:
+        return {Down, Down};
     }
 }
 
@@ -74,12 +84,14 @@ void DrawArm(Drawing& figure, const Actor& actor, const Palette& skin, Arm arm, 
     const Vec2 hand{Middle + side * arm.hand.x, arm.hand.y};
     const Vec2 biceps = (shoulder + elbow) / 2.0f;
     const float width = 11 + 13 * actor.muscle;
-    const std::string path = fmt::format("M{} {}L{} {}L{} {}", shoulder.x, shoulder.y, elbow.x, elbow.y, hand.x, hand.y);
+    const std::string path
+        = fmt::format("M{} {}L{} {}L{} {}", shoulder.x, shoulder.y, elbow.x, elbow.y, hand.x, hand.y);
 
     figure.Shape(D::Circle(biceps.x, biceps.y - 3 * actor.muscle, 4 + 16 * actor.muscle), skin.main);
     figure.Stroke(path, skin.main, width);
     figure.Patch(D::Circle(biceps.x, biceps.y - 3 * actor.muscle, 2 + 16 * actor.muscle), skin.main);
-    figure.Shape(D::Circle(hand.x, hand.y, actor.gloves ? 23 : 10 + 4 * actor.muscle), actor.gloves ? actor.gloves : skin.main);
+    figure.Shape(
+        D::Circle(hand.x, hand.y, actor.gloves ? 23 : 10 + 4 * actor.muscle), actor.gloves ? actor.gloves : skin.main);
     if (actor.gloves)
         figure.Patch(D::Oval(hand.x - 6, hand.y - 9, 8, 5), White, 0.45f);
 }

@@ -42,7 +42,8 @@ private:
 /// Appends a frame to the page and gives its inside, which clips what is put there.
 Object& AddFrame(PageStory& page, Place place, Sound sound)
 {
-    Image& border = Shade(page.Owner(), "frame", place, Ink);
+    auto& border = Node(page.Owner(), "frame", place).Add<Image>();
+    border.color = Ink;
     Object& frame = Hidden(border.Owner());
     frame.Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.35f);
     frame.Add<FrameSound>(page, sound);
@@ -68,7 +69,8 @@ void Sunburst(Object& frame, Tone tone)
 
 void Caption(Object& frame, std::string text, Place place)
 {
-    Text(Plate(frame, "caption", place, Butter.face).Owner(), "text", std::move(text), Plain(27).Wrapped(), Fill(14, 8, 14, 8));
+    Text(Plate(frame, "caption", place, Butter.face).Owner(), "text", std::move(text), Plain(27).Wrapped(),
+        Fill(14, 8, 14, 8));
 }
 
 void Speech(Object& frame, std::string text, Place place)
@@ -100,7 +102,9 @@ void BuildFall(PageStory& page)
     Icon(punch, "burst", "battle/burst", Center(-62, 22, 190, 190)).color = Yellow.face;
     AddActor(punch, Tylon(RedKit), Stance::Reeling, Mood::Dazed, {-110, -66, 360}).SetLocalEuler({0, 0, 24});
     AddActor(punch, Eddie(), Stance::Punching, Mood::Fierce, {72, -44, 360}, true);
-    Text(punch, "noise", "WHAM!", Outlined(54, Yellow.face), Right(100, 30, 180, 70)).Owner().SetLocalEuler({0, 0, -14});
+    Text(punch, "noise", "WHAM!", Outlined(54, Yellow.face), Right(100, 30, 180, 70))
+        .Owner()
+        .SetLocalEuler({0, 0, -14});
     Caption(punch, "Ten years a champion. Then, one punch.", Top(0, 32, 560, 52));
 
     Object& gloat = AddFrame(page, Top(-Aside, 552, Half, 330), &PageStory::PlayStartBlameSound);
@@ -198,7 +202,8 @@ void BuildScene(Object& root)
     auto& manager = screen.Add<StoryTellingManager>();
     manager.storyPos = Node(Node(screen, "pageArea", Fill(0, 92, 0, 124)), "storyPos", Size(PageSize.x, PageSize.y));
     manager.tapBtn = Node(screen, "tapBtn").Add<engine::Button>();
-    manager.tapTxt = Hidden(Pulse(Text(screen, "tapTxt", "Tap to continue", Outlined(40), Bottom(0, 62, 500, 60)).Owner()));
+    manager.tapTxt
+        = Hidden(Pulse(Text(screen, "tapTxt", "Tap to continue", Outlined(40), Bottom(0, 62, 500, 60)).Owner()));
     manager.skipBtn = kit::Button(screen, "skipBtn", Violet, "SKIP", TopRight(96, 48, 160, 72));
     manager.watchAgainBtn = kit::Button(screen, "watchAgainBtn", Blue, "WATCH AGAIN", Bottom(-172, 62, 320, 96));
     manager.startGameBtn = kit::Button(screen, "startGameBtn", Green, "START", Bottom(172, 62, 320, 96));

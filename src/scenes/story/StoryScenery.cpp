@@ -32,7 +32,8 @@ void DrawSkyline(Drawing& picture, std::uint32_t walls, std::uint32_t windows)
         picture.Patch(D::Rounded(left, top, 48, 200, 2), walls);
         for (int pane = 0; pane < 10; ++pane) {
             if ((pane + block) % 3 != 0)
-                picture.Patch(D::Rounded(left + 9 + float(pane % 2) * 20, top + 10 + float(pane / 2) * 20, 10, 11, 2), windows);
+                picture.Patch(
+                    D::Rounded(left + 9 + float(pane % 2) * 20, top + 10 + float(pane / 2) * 20, 10, 11, 2), windows);
         }
     }
 }
@@ -127,9 +128,8 @@ void DefineScenery()
     Sprite::Define("story/inside", Inside);
     Sprite::Define("story/belt", Belt);
     Sprite::Define("story/lease", Lease);
-    Sprite::Define("story/tail", [] {
-        return Drawing(48, 4).Shape("M8 4l28 38l-2 -38z", White).Patch("M2 0h42v9h-42z", White).Svg();
-    });
+    Sprite::Define("story/tail",
+        [] { return Drawing(48, 4).Shape("M8 4l28 38l-2 -38z", White).Patch("M2 0h42v9h-42z", White).Svg(); });
 }
 
 } // namespace liftora::story

@@ -1,7 +1,7 @@
 #include "game/battle/arena/RandomAnimKhanGia.h"
 
 #include "engine/world/Animator.h"
-#include "engine/world/RigidBody.h"
+#include "engine/world/Ragdoll.h"
 #include "game/battle/fighters/CharacterInBattle.h"
 
 namespace liftora {

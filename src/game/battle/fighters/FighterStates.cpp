@@ -21,7 +21,8 @@ void TriggerFiniteState::Fire(const Cue& played)
 {
     Reset(played);
     if (!played.variantParameter.empty())
-        character->SetAnimationFloat(AnimatorId(played.variantParameter), Random::Range(played.minParam, played.maxParam));
+        character->SetAnimationFloat(
+            AnimatorId(played.variantParameter), Random::Range(played.minParam, played.maxParam));
     character->TriggerAnimation(played.trigger);
 }
 

@@ -6,9 +6,11 @@
 #include "game/features/story/StoryTellingManager.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
+#include "game/framework/flow/SceneController.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/income/CoinManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
+#include "game/services/ads/AdsBtn.h"
 #include "game/services/ads/MaxManager.h"
 #include "game/services/analytics/GameTracking.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
@@ -39,7 +41,7 @@ bool IsBeforeFinal(const PlayerData& customer)
 void LeaveForGym()
 {
     tween::KillAll();
-    Scenes::Load("1_Main_UI");
+    Scenes::Load(AllSceneName::Gym);
 }
 
 } // namespace
@@ -50,7 +52,7 @@ void UIGameOver::OnAwake()
         anim = Owner().Get<UIAnimation>();
     panelWin->SetActive(false);
     panelLose->SetActive(false);
-    adsBtn->onClick.Add(this, &UIGameOver::OnClickAdsBtn);
+    adsBtn->OnClick(this, &UIGameOver::OnClickAdsBtn);
     winBackBtn->onClick.Add(this, &UIGameOver::OnClickBackBtn);
     loseBackBtn->onClick.Add(this, &UIGameOver::OnClickBackBtn);
 }
@@ -131,7 +133,7 @@ Routine UIGameOver::StartStoryTelling()
         fadeImg->color.a += Time::Delta();
         co_await NextFrame();
     }
-    Scenes::Load("StoryTelling");
+    Scenes::Load(AllSceneName::Comic);
 }
 
 void UIGameOver::BackToTrainAfterStrongBegining()
@@ -144,11 +146,12 @@ void UIGameOver::OnShowButton(bool isWin)
 {
     if (!isWin)
         return;
+    // Before the save, so that the win is never stored without its reward.
+    DataManager::UserData()->fightReward = _coinRewardFighting;
     if (StageData* stage = DataManager::StagesAsset().GetRandom()) {
         stage->unlockBy = UnlockType::Star;
         DataManager::SaveGameData();
     }
-    DataManager::UserData()->fightReward = _coinRewardFighting;
     roundBonus->Init(_coinRewardFighting);
 }
 
@@ -175,7 +178,7 @@ void UIGameOver::Btn_TapNext()
         Pay(pending);
     CheckToShowInterstitialAds();
     DataManager::SaveGameData();
-    Scenes::Load("3_Battle");
+    Scenes::Load(AllSceneName::Battle);
 }
 
 void UIGameOver::OnBackKey()
@@ -209,22 +212,21 @@ void UIGameOver::Hide(Action onHideDone)
 void UIGameOver::CheckToShowInterstitialAds(Action onDone)
 {
     GameTracking::LogEventAdsInterRequest(AdPlacement);
-    MaxManager::ShowInterstitialAds(AdPlacement);
+    MaxManager::instance->ShowInterstitialAds(AdPlacement);
     onDone();
 }
 
 void UIGameOver::OnClickAdsBtn()
 {
     HurryButtons();
-    GameTracking::LogEventAdsRewardClick(AdPlacement);
-    // AD
+    adsBtn->Claim(AdPlacement, {this, &UIGameOver::GrantAdReward});
 }
 
-void UIGameOver::GrantAdReward(bool isVip)
+void UIGameOver::GrantAdReward()
 {
     if (std::exchange(_isGetAds, true))
         return;
-    GameTracking::LogEventAdsRewardSuccess(fmt::format("{}{}", AdPlacement, isVip ? "_VIP" : ""));
+    adsBtn->LogSuccess(AdPlacement);
     roundBonus->StopRotate();
     Pay(roundBonus->coinGetAds);
 

@@ -6,6 +6,7 @@
 
 namespace liftora {
 
+class AdsBtn;
 class RoundBonus;
 
 /// Ends every fight. The reward is paid in exactly one of three ways: multiplied by the wheel for an ad, at once on
@@ -15,7 +16,7 @@ public:
     Ref<UIAnimation> anim; ///< When not wired, the one on its object.
     Ref<Object> panelWin, panelLose;
     Ref<RoundBonus> roundBonus;
-    Ref<Button> adsBtn;
+    Ref<AdsBtn> adsBtn;
     Ref<Button> winBackBtn, loseBackBtn;
     Ref<Image> fadeImg;
     Ref<Object> btnNext;
@@ -41,7 +42,7 @@ private:
     /// For a button that is pressed before `OnShowButton`'s moment has come.
     void HurryButtons();
     void ValidateNextButtonOnWin();
-    void GrantAdReward(bool isVip);
+    void GrantAdReward();
     Routine StartStoryTelling();
     void BackToTrainAfterStrongBegining();
     static void CheckToShowInterstitialAds(Action onDone = {});

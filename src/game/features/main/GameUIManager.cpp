@@ -1,11 +1,14 @@
 #include "game/features/main/GameUIManager.h"
 
+#include "game/battle/popups/UIFighting.h"
+#include "game/battle/popups/UIWarning.h"
 #include "game/data/assets/Catalogs.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIMainScreen.h"
 #include "game/features/main/UiLevelUp.h"
+#include "game/features/settings/UIRate.h"
 #include "game/framework/audio/MusicManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/flow/LoadGameContent.h"
@@ -198,13 +201,32 @@ void GameUIManager::OnUnlockExerciesHandle(ExerciseData& exercise)
     CheckToShowInterstitialAds();
 }
 
-void GameUIManager::OnBtnFightingClickHandle() { }
+void GameUIManager::OnBtnFightingClickHandle()
+{
+    if (DataManager::CurrentPlayer()->isChampion)
+        UIChampion::Setup().Init();
+    else
+        UIFighting::Setup().Init();
+}
 
 void GameUIManager::OnLoadGameFightHandle()
 {
+    if (UIFighting::instance)
+        UIFighting::instance->Hide();
     GameStateManager::LoadGame();
 }
 
-void GameUIManager::OnShowWarningHandle(bool) { }
+void GameUIManager::OnShowWarningHandle(bool isShow)
+{
+    if (isShow)
+        UIWarning::Setup().Show();
+    else
+        UIWarning::Setup().Close();
+}
+
+void GameUIManager::TestRate()
+{
+    UIRate::Setup().Show();
+}
 
 } // namespace liftora

@@ -40,6 +40,9 @@ public:
     Routine WaitForLoading(Action onComplete = {}, float time = 0, float timeDelayAfter = 0);
     void CheckToShowInterstitialAds(Action onDone = {});
 
+    /// For developers.
+    static void TestRate();
+
 private:
     void Awake() override;
     void Start() override;

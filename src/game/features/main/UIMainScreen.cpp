@@ -8,6 +8,7 @@
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIButtonClass.h"
 #include "game/features/offers/ThemeManager.h"
+#include "game/features/settings/UISetting.h"
 #include "game/framework/audio/MusicManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/ToastManager.h"
@@ -64,6 +65,7 @@ void UIMainScreen::Awake()
     _anim = Owner().Get<UIAnimation>();
     notiCustumer->SetActive(false);
 
+    settingBtn->onClick.Add(this, [] { UISetting::Setup().Show(); });
     fightBtn->onClick.Add(this, &UIMainScreen::OnClickFightBtn);
     fightSugBtn->onClick.Add(this, [] { PostEvent(EventID::OnBtnFightingClick); });
     charBtn->onClick.Add(this, &UIMainScreen::BtnCustomerClick);

@@ -3,6 +3,9 @@
 #include "engine/device/Device.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/story/StoryTellingManager.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/events/Messages.h"
+#include "game/framework/flow/SceneController.h"
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/services/analytics/GameTracking.h"
 
@@ -22,7 +25,10 @@ void UISetting::ReplayStory()
     // the last save.
     DollarRegisterManager::Instance->SaveDollarDepositValue();
     DataManager::SaveGameData();
-    Scenes::Load("StoryTelling");
+    // Their countdowns end with the gym, and nothing would switch them off again.
+    for (const TypeBooster booster : {TypeBooster::Autotap, TypeBooster::Speed, TypeBooster::Income})
+        PostEvent(EventID::OnUseBooster, MessengerBooster{booster, false});
+    Scenes::Load(AllSceneName::Comic);
 }
 
 void ItemMoreGame::Btn_Install_Click()

@@ -3,6 +3,8 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/features/story/PageStory.h"
 #include "game/framework/audio/MusicManager.h"
+#include "game/framework/flow/SceneController.h"
+#include "game/framework/ui/SafeArea.h"
 #include "game/services/analytics/GameTracking.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
 
@@ -30,7 +32,7 @@ void StoryTellingManager::Awake()
     _storyData = *story;
 
     tapBtn->onClick.Add(this, &StoryTellingManager::OnClickTabBtn);
-    startGameBtn->onClick.Add(this, [] { Scenes::Load("1_Main_UI"); });
+    startGameBtn->onClick.Add(this, [] { Scenes::Load(AllSceneName::Gym); });
     skipBtn->onClick.Add(this, &StoryTellingManager::OnClickSkipBtn);
     watchAgainBtn->onClick.Add(this, &StoryTellingManager::OnClickWatchAgainBtn);
 }
@@ -40,6 +42,7 @@ void StoryTellingManager::Start()
     // The gym leaves time running as fast as its trainee.
     Time::SetScale(1);
     MusicManager::StopMusic();
+    SafeArea::Current->CheckBannerAdsConer();
     FitPage();
     StartRoutine(FadeIn());
     tapBtn->interactable = false;

@@ -2,7 +2,7 @@
 
 #include "game/data/save/DataManager.h"
 #include "game/features/offers/ThemeManager.h"
-#include "game/features/story/StoryStep.h"
+#include "game/features/story/StoryTellingManager.h"
 #include "game/framework/flow/SceneController.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/framework/ui/PopupMes.h"
@@ -75,12 +75,12 @@ void LoadingScene::OpenNextScene() const
         Scenes::Load(AllSceneName::Gym);
     } else if (*DataManager::isFirstStoryTelling && Story::isOnStrongBeggining()) {
         GameStateManager::Ready();
-        FirebaseManager::LogUserStoryStep(StoryStep::startStrongBeginning);
+        FirebaseManager::LogUserStoryStep(StoryTellingManager::startStrongBeginning);
         Scenes::Load(AllSceneName::OpeningFight);
     } else if (*DataManager::isFirstStoryTelling && Story::isOnComic()) {
         Scenes::Load(AllSceneName::Comic);
     } else {
-        FirebaseManager::LogUserStoryStep(StoryStep::endStoryTelling);
+        FirebaseManager::LogUserStoryStep(StoryTellingManager::endStoryTelling);
         GameStateManager::Idle();
         Scenes::Load(AllSceneName::Gym);
     }

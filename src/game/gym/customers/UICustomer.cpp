@@ -2,11 +2,14 @@
 
 #include "engine/ui/ScrollView.h"
 #include "game/data/save/DataManager.h"
+#include "game/features/daily/DailyLoginManager.h"
 #include "game/features/main/UIMainScreen.h"
+#include "game/features/settings/UIRate.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/UIAnimation.h"
 #include "game/gym/customers/ItemCustomer.h"
 #include "game/gym/income/CharacterIdle.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
 
@@ -66,6 +69,9 @@ void UICustomer::OnClickOkBtn()
     if (HasPickedAnother())
         ChangeCustomer();
     EndConfirmStepOfTutorial();
+    if (!DailyLoginManager::IsShowRateDone() && DataManager::CurrentPlayer()->index > 0
+        && FirebaseManager::RemotePopupRate())
+        UIRate::Setup().Show();
 }
 
 void UICustomer::OnClickBtnClaimAll()
