@@ -1,0 +1,144 @@
+#include "scenes/room/LivingGym.h"
+
+#include "engine/storage/JsonField.h"
+#include "engine/world/ParticleSystem.h"
+#include "game/features/main/GameUIManager.h"
+#include "game/gym/room/CameraIdleManager.h"
+#include "game/gym/room/DragRotateCharacter.h"
+#include "game/gym/room/PTController.h"
+#include "game/gym/room/PineTree.h"
+#include "game/gym/room/WorkOutRoom.h"
+#include "scenes/figure/Figure.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/room/GymRoom.h"
+
+namespace liftora {
+namespace {
+
+/// The off-stage figures each have a layer that only their own camera draws.
+constexpr int CustomerLayer = 9, OpponentLayer = 10, EquipmentLayer = 11;
+
+/// A camera that looks back along -z at a figure on the origin of `parent`.
+Object& AddPortraitCamera(Object& parent, std::string name, int layer)
+{
+    Object& object = parent.AddChild(std::move(name));
+    object.SetLocalPosition({0, 1.9f, 6});
+    object.SetLocalEuler({7.9f, 180, 0});
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = 23;
+    camera.background = colors::Clear;
+    camera.layerMask = 1u << layer;
+    return object;
+}
+
+SkinManager& OffStage(const Figure& figure, int layer, float yaw)
+{
+    figure.animator.timeBase = TimeBase::Real;
+    Object& root = figure.skin->Owner();
+    root.SetLocalEuler({0, yaw, 0});
+    root.SetLayer(layer, true);
+    return kit::Hidden(*figure.skin);
+}
+
+void AddCameraManager(Object& root, const GymRoom& gym)
+{
+    constexpr float FacingEachOther = 52;
+
+    Object& stage = root.AddChild("CameraIdleManager");
+    auto& manager = stage.Add<CameraIdleManager>();
+    stage.Add<TouchIdleController>();
+    manager.camDrag = gym.cameraPivot;
+    manager.camIdle = gym.camera;
+    manager.fxSpeed = gym.speedLines;
+    manager.efxSpeed = gym.speedLines->FindInChildren<ParticleSystem>();
+    manager.speedDrag = 1.2f;
+    manager.maxRotate = GymRoom::WidestTurn;
+    manager.minRotate = 360 - GymRoom::WidestTurn;
+
+    manager.cam3D = kit::Hidden(AddPortraitCamera(stage, "cam3D", CustomerLayer));
+    manager.cam3D2 = kit::Hidden(AddPortraitCamera(stage, "cam3D2", OpponentLayer));
+    manager.bodyCurrent = OffStage(AddDisplayFigure(stage.AddChild("bodyCurrent")), CustomerLayer, 0);
+    manager.objectFightChar
+        = OffStage(AddFighter(stage.AddChild("objectFightChar"), TeamType::Red), CustomerLayer, -FacingEachOther);
+    manager.objectFightBoss
+        = OffStage(AddFighter(stage.AddChild("objectFightBoss"), TeamType::Blue), OpponentLayer, FacingEachOther);
+}
+
+WorkOutRoom& AddRoomManager(Object& root, const GymRoom& gym)
+{
+    auto& tree = gym.tree->Add<PineTree>();
+    tree.l1 = gym.treeLights[0];
+    tree.l2 = gym.treeLights[1];
+
+    auto& room = root.AddChild("WorkOutRoom").Add<WorkOutRoom>();
+    room.snowObj = gym.snow;
+    room.matDefault = gym.defaultMaterial;
+    room.matNoel = gym.christmasMaterial;
+    room.listObjectsChangeMaterial = gym.themedRenderers;
+    room.listObjectsNoel = gym.christmasObjects;
+    room.listObjectsNoelHide = gym.hiddenAtChristmas;
+    room.planeDefault = gym.defaultFloor;
+    room.fireWorkParticle = gym.fireworks;
+    room.listPosCharUnlocked = gym.championSpots;
+    room.listObjRoomDefault = gym.shabbyParts;
+    room.listObjRoomLv2 = gym.shiningParts;
+    room.posList = gym.boyRoute.points;
+    room.rotationList = gym.boyRoute.angles;
+    room.posGirlList = gym.girlRoute.points;
+    room.rotationGirlList = gym.girlRoute.angles;
+    room.listPosUpgradeRoom1 = gym.partViews;
+    return room;
+}
+
+void BuildTrainer(Object& root, bool isGirl)
+{
+    const WorkOutRoom& room = *WorkOutRoom::Instance;
+    const Object& start = *(isGirl ? room.posGirlList : room.posList).back();
+    root.SetPosition(start.Position());
+    root.SetRotation(start.Rotation());
+
+    auto& trainer = root.Add<PTController>();
+    trainer.isGirl = isGirl;
+    trainer.anim = AddTrainer(root, isGirl).animator;
+    trainer.talkPos = root.AddChild("talkPos");
+    trainer.talkPos->SetLocalPosition({0, 2.15f, 0});
+    JsonField::FromAsset("catalogs/trainers.json").Read(isGirl ? "girl" : "boy", trainer.talkListContents);
+}
+
+} // namespace
+
+LivingGym LivingGym::Build(Object& root)
+{
+    const GymRoom gym = GymRoom::Build(root);
+    AddCameraManager(root, gym);
+
+    Object& preview = root.AddChild("modelEquipment");
+    const Figure figure = AddDisplayFigure(preview);
+    AddPortraitCamera(preview, "Camera", EquipmentLayer);
+    return {AddRoomManager(root, gym), OffStage(figure, EquipmentLayer, 0)};
+}
+
+CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place)
+{
+    Object& panel = kit::Node(parent, std::move(name), place);
+    auto& view = panel.Add<CameraView>();
+    if (figure == StageFigure::Equipment) {
+        Object& preview = GameUIManager::Instance->modelEquipment->Owner();
+        view.camera = preview.FindInChildren<Camera>();
+        auto& drag = panel.Add<DragRotateCharacter>();
+        drag.target = preview.FindInChildren<Animator>()->Owner();
+        drag.target->SetLocalRotation(NoRotation);
+    } else {
+        const CameraIdleManager& cameras = *CameraIdleManager::Instance;
+        view.camera = (figure == StageFigure::Customer ? cameras.cam3D : cameras.cam3D2)->Require<Camera>();
+    }
+    return view;
+}
+
+void RegisterTrainers()
+{
+    Template::Register("PT_Boy", [](Object& root) { BuildTrainer(root, false); });
+    Template::Register("PT_Girl", [](Object& root) { BuildTrainer(root, true); });
+}
+
+} // namespace liftora
