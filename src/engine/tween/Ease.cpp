@@ -23,6 +23,11 @@ float InCubic(float t)
     return t * t * t;
 }
 
+float InQuart(float t)
+{
+    return t * InCubic(t);
+}
+
 float InExpo(float t)
 {
     return std::exp2(10 * (t - 1));
@@ -69,6 +74,7 @@ float Eased(Ease ease, float t)
     case Ease::InCubic: return InCubic(t);
     case Ease::OutCubic: return Out(InCubic, t);
     case Ease::InOutCubic: return InOut(InCubic, t);
+    case Ease::InOutQuart: return InOut(InQuart, t);
     case Ease::InExpo: return InExpo(t);
     case Ease::OutExpo: return Out(InExpo, t);
     case Ease::InBack: return InBack(t);

@@ -7,6 +7,7 @@
 #include "scenes/effects/Effects.h"
 #include "scenes/equipment/EquipmentPopups.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Rewards.h"
 
 namespace liftora {
 namespace {
@@ -64,6 +65,7 @@ void BuildDailyBox(UIDailyTreasureBox& popup)
     popup.freeBtn = kit::Button(card, "freeBtn", Green, "FREE", action);
     popup.claimBtn = Hidden(kit::Button(card, "claimBtn", Green, "CLAIM", action).button);
     const ButtonParts ad = AdButton(card, "adsBtn", "OPEN", action);
+    AddVipLook(ad);
     popup.adsBtn = ad;
     popup.adsImg = ad.face;
     popup.adsDeActiveSprite = FaceSprite(Grey);

@@ -6,6 +6,7 @@
 #include "scenes/effects/Effects.h"
 #include "scenes/gym/GymScene.h"
 #include "scenes/kit/Rewards.h"
+#include "scenes/room/LivingGym.h"
 
 namespace liftora {
 
@@ -48,6 +49,7 @@ void BuildLevelUp(UiLevelUp& popup)
     popup.uIAnimation = Fading(popup);
     Object& stage = Plate(card, "figureStage", Top(-140, 226, 270, 300)).Owner();
     Rays(stage, Size(260, 260));
+    AddFigureView(stage, "figure", StageFigure::Customer, Fill(4));
     popup.txtLevel = Text(card, "txtLevel", "", Outlined(54, Yellow.face), Top(140, 124, 260, 70));
     popup.weightInfoCurrent = AddWeight(card, "weightInfoCurrent", "WEIGHT NOW", 226, Ink);
     popup.weightInfoNext = AddWeight(card, "weightInfoNext", "NEXT LEVEL", 330, Green.lip);

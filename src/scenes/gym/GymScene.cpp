@@ -8,6 +8,8 @@
 #include "game/framework/flow/SceneController.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/start/StartScenes.h"
+#include "scenes/equipment/EquipmentPopups.h"
+#include "scenes/room/LivingGym.h"
 
 namespace liftora {
 
@@ -23,8 +25,8 @@ void BuildGym(Object& root)
 
     manager.safeArea = kit::Screen(root);
     Object& safeArea = manager.safeArea->Owner();
-    AddGymWorld(manager, root);
     UIMainScreen& screen = AddMainScreen(manager, safeArea);
+    AddGymWorld(manager, root);
     AddWallet(manager, root, safeArea);
     AddCustomerPanel(screen, safeArea);
     AddLoadingPanel(root);
@@ -42,6 +44,9 @@ void RegisterGym()
     RegisterCustomerRow();
     RegisterMoneyTemplates();
     RegisterGymPopups();
+    RegisterEquipmentPopups();
+    RegisterTreasurePopups();
+    RegisterTrainers();
 }
 
 } // namespace liftora

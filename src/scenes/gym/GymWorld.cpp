@@ -2,7 +2,7 @@
 #include "game/gym/income/CharacterIdle.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gym/GymScene.h"
-#include "scenes/room/GymRoom.h"
+#include "scenes/room/LivingGym.h"
 
 namespace liftora {
 
@@ -10,7 +10,7 @@ void AddGymWorld(GameUIManager& manager, Object& root)
 {
     Object& world = root.AddChild("idleObject");
     manager.idleObject = world;
-    GymRoom::Build(world);
+    AddLivingGym(manager, world);
 
     Object& trainee = world.AddChild("Trainee");
     trainee.SetLocalEuler({0, 180, 0});

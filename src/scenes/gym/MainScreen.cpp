@@ -5,6 +5,7 @@
 #include "scenes/effects/Effects.h"
 #include "scenes/gym/GymScene.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/room/LivingGym.h"
 
 namespace liftora {
 
@@ -119,6 +120,8 @@ UIMainScreen& AddMainScreen(GameUIManager& manager, Object& safeArea)
     manager.mainScreen = main;
     auto& themes = manager.Owner().Add<ThemeManager>();
 
+    main.boyTalk = AddSpeechBubble(main.Owner(), "boyTalk", 1);
+    main.girlTalk = AddSpeechBubble(main.Owner(), "girlTalk", -1);
     AddTopButtons(main, themes);
     AddFeatureButtons(main);
     AddExtrasButtons(main, themes);

@@ -11,6 +11,10 @@
 #include "scenes/figure/Figure.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/GymRoom.h"
+#include "game/features/main/UIMainScreen.h"
+#include "game/gym/boosters/UiBooster.h"
+#include "game/gym/boosters/UiRewardAdsMoney_v2.h"
+#include "game/features/main/TutElement.h"
 
 namespace liftora {
 namespace {
@@ -92,11 +96,6 @@ WorkOutRoom& AddRoomManager(Object& root, const GymRoom& gym)
 
 void BuildTrainer(Object& root, bool isGirl)
 {
-    const WorkOutRoom& room = *WorkOutRoom::Instance;
-    const Object& start = *(isGirl ? room.posGirlList : room.posList).back();
-    root.SetPosition(start.Position());
-    root.SetRotation(start.Rotation());
-
     auto& trainer = root.Add<PTController>();
     trainer.isGirl = isGirl;
     trainer.anim = AddTrainer(root, isGirl).animator;
@@ -107,7 +106,7 @@ void BuildTrainer(Object& root, bool isGirl)
 
 } // namespace
 
-LivingGym LivingGym::Build(Object& root)
+void AddLivingGym(GameUIManager& manager, Object& root)
 {
     const GymRoom gym = GymRoom::Build(root);
     AddCameraManager(root, gym);
@@ -115,7 +114,12 @@ LivingGym LivingGym::Build(Object& root)
     Object& preview = root.AddChild("modelEquipment");
     const Figure figure = AddDisplayFigure(preview);
     AddPortraitCamera(preview, "Camera", EquipmentLayer);
-    return {AddRoomManager(root, gym), OffStage(figure, EquipmentLayer, 0)};
+    manager.modelEquipment = OffStage(figure, EquipmentLayer, 0);
+
+    WorkOutRoom& room = AddRoomManager(root, gym);
+    room.uiMainScreen = manager.mainScreen->Owner();
+    room.uiBooster = manager.mainScreen->uiBooster;
+    room.uiRewardAdsMoney = manager.uiRewardAdsMoney;
 }
 
 CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place)
@@ -135,9 +139,21 @@ CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, 
     return view;
 }
 
+Object& AddSpeechBubble(Object& parent, std::string name, float side)
+{
+    Object& bubble = kit::Hidden(kit::Node(parent, std::move(name), kit::Size(0, 0)));
+    auto& follower = bubble.Add<TutElement>();
+    follower.tutObject = bubble;
+    follower.isFollow3D = true;
+    Object& plate = kit::Plate(bubble, "plate", kit::Center(side * 50, 56, 200, 76), colors::White).Owner();
+    kit::Icon(bubble, "tail", "ui/bubble_tail", kit::Center(0, 11, 30, 26));
+    kit::Text(plate, "text", "", kit::Plain(21).Wrapped(), kit::Fill(12, 8, 12, 8));
+    return bubble;
+}
+
 void RegisterTrainers()
 {
-    Template::Register("PT_Boy", [](Object& root) { BuildTrainer(root, false); });
+    Template::Register("Tylon", [](Object& root) { BuildTrainer(root, false); });
     Template::Register("PT_Girl", [](Object& root) { BuildTrainer(root, true); });
 }
 

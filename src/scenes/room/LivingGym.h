@@ -5,16 +5,11 @@
 
 namespace liftora {
 
-class SkinManager;
-class WorkOutRoom;
+class GameUIManager;
 
 /// The gym's room with everything that runs it: the camera, the theme, the champions, and the figures that popups show.
-struct LivingGym {
-    WorkOutRoom& room; ///< Its links to the interface are still to be wired.
-    SkinManager& modelEquipment; ///< Hidden.
-
-    static LivingGym Build(Object& root);
-};
+/// Call it once the main screen has been built.
+void AddLivingGym(GameUIManager& manager, Object& root);
 
 /// Which of the gym's off-stage figures a panel shows.
 enum class StageFigure {
@@ -26,7 +21,10 @@ enum class StageFigure {
 /// A clear panel of a gym popup in which the whole figure stands, as tall as the panel.
 CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place);
 
-/// The trainers' templates, "PT_Boy" and "PT_Girl".
+/// A trainer's speech bubble, hidden. It leans away from the screen's edge: `side` is 1 for a trainer on the left.
+Object& AddSpeechBubble(Object& parent, std::string name, float side);
+
+/// The trainers' templates, "Tylon" and "PT_Girl".
 void RegisterTrainers();
 
 } // namespace liftora

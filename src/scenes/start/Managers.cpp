@@ -16,6 +16,7 @@
 #include "game/services/ads/MaxManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/features/treasure/TreasureBoxManager.h"
 
 namespace liftora {
 namespace {
@@ -52,7 +53,8 @@ void AddLongLivedManagers(Object& root)
     Manager<DataManager>(root);
     Manager<GameStatisticsManager>(root);
     Manager<DailyLoginManager>(root); // Before the treasure boxes, whose cooldown a new day ends.
-    Manager<EquipmentManager>(root);
+    auto& equipment = Manager<EquipmentManager>(root);
+    Manager<TreasureBoxManager>(root).equipmentManager = equipment;
 
     auto& dollarRegister = Manager<DollarRegisterManager>(root);
     dollarRegister.dollarDepositType1 = "UI/DollarDeposit1";

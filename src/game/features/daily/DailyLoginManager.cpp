@@ -2,6 +2,7 @@
 
 #include "game/framework/util/Singleton.h"
 #include "game/framework/util/Util.h"
+#include "game/features/treasure/TreasureBoxManager.h"
 
 namespace liftora {
 namespace {
@@ -46,6 +47,10 @@ void DailyLoginManager::ResetData()
         VipState::SetTrialVip(type, false);
     PrepareTrial(NoTrial, 0);
     IsTrialVipBenefit.Set(false);
+
+    TreasureBoxManager::CurrentAdsDaily.Set(TreasureBoxManager::AdBoxesPerDay);
+    TreasureBoxManager::RemainCountdownTime.Set(0);
+    TreasureBoxManager::IsFreeTreasureBox.Set(true);
 
     DailyLogin.Set(SaturateToInt(DailyLogin() + 1.0));
     IsClaimReward.Set(false);

@@ -24,6 +24,7 @@
 #include "game/services/ads/MaxManager.h"
 #include "game/services/analytics/GameTracking.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/gym/room/WorkOutRoom.h"
 
 #include <cmath>
 
@@ -75,6 +76,7 @@ void GameUIManager::Init()
     else
         dollarRegister->SetActive(false);
     idleObject->SetActive(true);
+    WorkOutRoom::Instance->CheckShowObjRoomByLevelFight(DataManager::PlayerLevelCampaign());
     safeArea->CheckBannerAdsConer();
 
     // At any start: the player may have quit on the result screen.
@@ -105,6 +107,8 @@ void GameUIManager::ShowGymAfterFight()
     HandSuggestClick::StartExcuse();
     if (DataManager::CurrentPlayer()->index > 0 || GameStateManager::LastState() == GameState::GameOver)
         CheckShowPopupAfterFighting();
+    else
+        WorkOutRoom::Instance->CheckToUpgradeRoomAfterFight();
 }
 
 void GameUIManager::CheckShowPopupAfterFighting() { }

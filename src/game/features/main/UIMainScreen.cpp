@@ -19,6 +19,11 @@
 #include "game/gym/income/CoinManager.h"
 #include "game/gym/upgrades/UIUpgrade.h"
 #include "game/services/remoteconfig/RemoteValues.h"
+#include "game/features/treasure/TreasureBoxManager.h"
+#include "game/features/treasure/UIDailyTreasureBox.h"
+#include "game/features/treasure/UITreasureBox.h"
+#include "game/gym/equipment/UIEquipment.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
 
 #include <algorithm>
 
@@ -70,6 +75,8 @@ void UIMainScreen::Awake()
     fightSugBtn->onClick.Add(this, [] { PostEvent(EventID::OnBtnFightingClick); });
     charBtn->onClick.Add(this, &UIMainScreen::BtnCustomerClick);
     upgradeBtn->onClick.Add(this, [] { UIUpgrade::Setup().Show(); });
+    equipmentBtn->onClick.Add(this, &UIMainScreen::OnClickEquipmentBtn);
+    treasureBtn->onClick.Add(this, &UIMainScreen::OnClickTreasureBtn);
     if (upgradeBtnTut)
         upgradeBtnTut->onClick.Add(this, &UIMainScreen::OnClickUpgradeBtnTut);
 }
@@ -87,6 +94,7 @@ void UIMainScreen::Start()
 {
     uiCustomer->Owner().Require<UICustomer>().FillData();
     After(SpecialSlotDelay, &UIMainScreen::ValidateSpecialSlot);
+    treasureBoxNoti->SetActive(TreasureBoxManager::CurrentAdsDaily() > 0);
     CheckShowFightHint();
     HandSuggestClick::DoClick();
     Init();
@@ -270,6 +278,22 @@ void UIMainScreen::BtnCustomerClick()
     UICustomer::Instance->CheckTutFocus(false);
     if (TutorialStep() == CustomerStep)
         PostEvent(EventID::OnShowNewCustomerTutorial, false);
+}
+
+void UIMainScreen::OnClickEquipmentBtn()
+{
+    UIEquipment::Setup().Show();
+    const PlayerData& player = *DataManager::CurrentPlayer();
+    if (player.index == 0 && player.level - 1 < FirebaseManager::LevelUnlockEquip())
+        PostEvent(EventID::OnHideTutType, TutorialType::TutEquipmentBtn);
+}
+
+void UIMainScreen::OnClickTreasureBtn()
+{
+    if (TreasureBoxManager::IsFreeTreasureBox())
+        UIDailyTreasureBox::Setup().Show();
+    else
+        UITreasureBox::Setup().Show();
 }
 
 void UIMainScreen::OnClickUpgradeBtnTut()

@@ -71,6 +71,8 @@ private:
 
     void OnClickFightBtn();
     void BtnCustomerClick();
+    void OnClickEquipmentBtn();
+    void OnClickTreasureBtn();
     void OnClickUpgradeBtnTut();
 
     Ref<UIAnimation> _anim;

@@ -10,6 +10,7 @@
 #include "game/gym/customers/ItemCustomer.h"
 #include "game/gym/income/CharacterIdle.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/gym/room/WorkOutRoom.h"
 
 namespace liftora {
 
@@ -100,6 +101,7 @@ void UICustomer::ChangeCustomer()
     CharacterIdle::Instance->ValidateDollarIncomeBonus();
     PostEvent(EventID::OnChangeCharacter, characterSelect);
     PostEvent(EventID::OnLoadImcome);
+    WorkOutRoom::Instance->SpawnCharUnlocked();
 }
 
 void UICustomer::ValidateClaimButton()

@@ -3,6 +3,8 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/data/assets/PlayerData.h"
 #include "game/framework/util/Singleton.h"
+#include "game/features/main/UIMainScreen.h"
+#include "game/gym/income/CharacterIdle.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -140,9 +142,14 @@ double EquipmentManager::GetBonusFromEquipment(const PlayerData* customer) const
         if (IsWorn(type, customer->index))
             levels += lists[Level][int(type)].at(customer->index);
     }
-    return customer->totalIncome * double(float(levels) * BonusPerLevel);
+    return customer->totalIncome * (*CharacterIdle::isX2Income ? 2 : 1) * double(float(levels) * BonusPerLevel);
 }
 
-void EquipmentManager::CheckShowEquipmentNotification() const { }
+void EquipmentManager::CheckShowEquipmentNotification() const
+{
+    const bool lit = std::ranges::any_of(EquipmentTypes, [this](EquipmentType type) { return CanUpgradeAny(type); });
+    if (UIMainScreen::Instance)
+        UIMainScreen::Instance->CheckShowEquipmentNotification(lit);
+}
 
 } // namespace liftora

@@ -1,6 +1,5 @@
 #include "game/gym/income/CharacterIdle.h"
 
-#include "engine/world/Animator.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/framework/events/EventDispatcher.h"
@@ -9,6 +8,7 @@
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/gym/upgrades/UpgradeType.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "game/gym/room/CameraIdleManager.h"
 
 #include <cmath>
 
@@ -43,16 +43,6 @@ void CharacterIdle::ValidateIncomeSpeed()
 void CharacterIdle::ValidateDollarIncomeBonus()
 {
     dollarIncomeBonus = BoostedIncome() * float(BonusPerUpgradeLevel) * dollarIncomeLv;
-}
-
-void CharacterIdle::PlayExercise(const ExerciseData& ex, bool needRebind)
-{
-    if (needRebind)
-        anim->Rebind();
-    auto next = std::make_unique<ExercisesGymFiniteState>(
-        *this, fsm, ExercisesGymFiniteState::Length, ex.id, &CharacterIdle::SpeedExtend);
-    fsm.ChangeState(*next);
-    exerciseState = std::move(next);
 }
 
 void CharacterIdle::Awake()
@@ -140,7 +130,10 @@ void CharacterIdle::OnUseBoosterHandle(const MessengerBooster& message)
 Routine CharacterIdle::DelayAnimTap()
 {
     *_isTap = true;
+    CameraIdleManager::ShowFXCameraEff(true);
     co_await RealSeconds(DataManager::GameConfig().delayAfterTap);
+    if (!*isAutoTap && !*isX2Speed)
+        CameraIdleManager::ShowFXCameraEff(false);
     *_isTap = false;
 }
 

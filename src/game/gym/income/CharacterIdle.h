@@ -13,6 +13,11 @@ struct MessengerBooster;
 /// straight to the wallet.
 class CharacterIdle : public Exerciser {
 public:
+    CharacterIdle()
+        : Exerciser(SpeedExtend)
+    {
+    }
+
     static constexpr float speedTimeScale = 2; ///< What each source of speed adds to the time scale.
     static constexpr float speedIncomeTap = 0.02f; ///< Seconds that each takes off the countdown, every frame.
 
@@ -34,7 +39,6 @@ public:
 
     void ValidateIncomeSpeed();
     void ValidateDollarIncomeBonus();
-    void PlayExercise(const ExerciseData& ex, bool needRebind) override;
 
 private:
     static float SpeedTerm(float whileTapping, float whileDoubleSpeed);
@@ -54,7 +58,6 @@ private:
 
     static inline PerRun<bool> _isTap;
 
-    std::unique_ptr<FiniteState> exerciseState;
     Task tapRoutine;
     bool _isPlayIdle = false;
     float _tempSpeedIncome = 0; ///< Seconds to the next tick.

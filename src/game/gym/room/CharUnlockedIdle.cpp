@@ -20,14 +20,7 @@ void CharUnlockedIdle::InitData(int id)
     skinManager->InitSkin(&*DataManager::PlayersAsset().list.at(id));
 }
 
-void CharUnlockedIdle::PlayExercise(const ExerciseData& exercise, bool needRebind)
-{
-    if (needRebind)
-        anim->Rebind();
-    TriggerAnimation(exercise.id);
-}
-
-float CharUnlockedIdle::SpeedExtend() const
+float CharUnlockedIdle::SpeedExtend()
 {
     return DataManager::GameConfig().speedAnimTap;
 }

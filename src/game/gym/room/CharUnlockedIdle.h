@@ -11,14 +11,18 @@ class SkinCharacterUnlocked;
 /// waits are on real time.
 class CharUnlockedIdle : public Exerciser {
 public:
+    CharUnlockedIdle()
+        : Exerciser(SpeedExtend)
+    {
+    }
+
     Ref<SkinCharacterUnlocked> skinManager;
     Ref<MachineController> machineController;
     Ref<Object> model; ///< Where it starts is the centre of his round.
 
     /// Dresses him as this customer of the roster.
     void InitData(int id);
-    void PlayExercise(const ExerciseData& exercise, bool needRebind) override;
-    float SpeedExtend() const;
+    static float SpeedExtend();
 
     /// One exercise, and what follows it.
     Routine RandomExercise();

@@ -10,7 +10,18 @@ struct ExerciseData;
 class Exerciser : public Character {
 public:
     /// Starts the exercise's motion, its machine being ready.
-    virtual void PlayExercise(const ExerciseData& exercise, bool needRebind) = 0;
+    void PlayExercise(const ExerciseData& exercise, bool needRebind);
+
+protected:
+    /// `speedExtend` tells by how much this character hurries the exercise's timer.
+    explicit Exerciser(float (*speedExtend)())
+        : speedExtend(speedExtend)
+    {
+    }
+
+private:
+    float (*speedExtend)();
+    std::unique_ptr<FiniteState> exerciseState;
 };
 
 } // namespace liftora

@@ -27,6 +27,16 @@ void PTController::SetTalkObject()
     bubble->Require<TutElement>().SetTarget(*talkPos);
 }
 
+void PTController::Start()
+{
+    // Wherever they were put down, trainers begin where their round ends.
+    const WorkOutRoom& room = *WorkOutRoom::Instance;
+    const Object& home = *(isGirl ? room.posGirlList : room.posList).back();
+    Owner().SetPosition(home.Position());
+    Owner().SetRotation(home.Rotation());
+    SetTalkObject();
+}
+
 void PTController::OnDisable()
 {
     if (bubble)

@@ -25,7 +25,7 @@ public:
 
 private:
     void OnEnable() override { StartRoutine(StartTalking()); }
-    void Start() override { SetTalkObject(); }
+    void Start() override;
     void OnDisable() override;
 
     Routine Say(std::string line);
