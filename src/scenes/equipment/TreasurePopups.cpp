@@ -158,7 +158,8 @@ void BuildTenBoxes(UIRandomTreasureBox& popup)
     for (int row = 0; row < int(CardsInRow.size()); ++row) {
         for (int column = 0; column < CardsInRow[row]; ++column) {
             const Vec2 cell(float(column) - float(CardsInRow[row] - 1) / 2, float(1 - row));
-            popup.listPieces.emplace_back(AddPieceCard(table, "EquipmentPiece", cell * (CardSize + 14.0f) + Vec2(0, 30)));
+            popup.listPieces.emplace_back(
+                AddPieceCard(table, "EquipmentPiece", cell * (CardSize + 14.0f) + Vec2(0, 30)));
         }
     }
 

@@ -6,10 +6,10 @@
 #include "game/framework/audio/MusicManager.h"
 #include "game/framework/flow/LoadGameContent.h"
 #include "game/framework/flow/SceneController.h"
-#include "scenes/kit/Kit.h"
-#include "scenes/start/StartScenes.h"
 #include "scenes/equipment/EquipmentPopups.h"
+#include "scenes/kit/Kit.h"
 #include "scenes/room/LivingGym.h"
+#include "scenes/start/StartScenes.h"
 
 namespace liftora {
 

@@ -3,6 +3,10 @@
 #include "engine/storage/JsonField.h"
 #include "engine/world/ParticleSystem.h"
 #include "game/features/main/GameUIManager.h"
+#include "game/features/main/TutElement.h"
+#include "game/features/main/UIMainScreen.h"
+#include "game/gym/boosters/UiBooster.h"
+#include "game/gym/boosters/UiRewardAdsMoney_v2.h"
 #include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/room/DragRotateCharacter.h"
 #include "game/gym/room/PTController.h"
@@ -11,10 +15,6 @@
 #include "scenes/figure/Figure.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/GymRoom.h"
-#include "game/features/main/UIMainScreen.h"
-#include "game/gym/boosters/UiBooster.h"
-#include "game/gym/boosters/UiRewardAdsMoney_v2.h"
-#include "game/features/main/TutElement.h"
 
 namespace liftora {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/battle/ladder/GameStatisticsManager.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/daily/DailyLoginManager.h"
+#include "game/features/treasure/TreasureBoxManager.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/state/GameStateManager.h"
@@ -16,7 +17,6 @@
 #include "game/services/ads/MaxManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
-#include "game/features/treasure/TreasureBoxManager.h"
 
 namespace liftora {
 namespace {

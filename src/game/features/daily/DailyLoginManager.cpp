@@ -1,8 +1,8 @@
 #include "game/features/daily/DailyLoginManager.h"
 
+#include "game/features/treasure/TreasureBoxManager.h"
 #include "game/framework/util/Singleton.h"
 #include "game/framework/util/Util.h"
-#include "game/features/treasure/TreasureBoxManager.h"
 
 namespace liftora {
 namespace {

@@ -18,13 +18,13 @@
 #include "game/gym/boosters/UiRewardAdsMoney_v2.h"
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/gym/income/EffectManager.h"
+#include "game/gym/room/WorkOutRoom.h"
 #include "game/gym/upgrades/UiNewExercise.h"
 #include "game/gym/upgrades/UiOffline.h"
 #include "game/gym/upgrades/UiScrollExercies.h"
 #include "game/services/ads/MaxManager.h"
 #include "game/services/analytics/GameTracking.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
-#include "game/gym/room/WorkOutRoom.h"
 
 #include <cmath>
 

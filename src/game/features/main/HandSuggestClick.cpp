@@ -1,5 +1,7 @@
 #include "game/features/main/HandSuggestClick.h"
 
+#include "game/gym/room/WorkOutRoom.h"
+
 namespace liftora {
 
 void HandSuggestClick::StartExcuse()
@@ -23,8 +25,12 @@ Routine HandSuggestClick::CheckIdle()
 {
     constexpr float CheckInterval = 3;
     for (;;) {
-        if (Time::Elapsed(TimeBase::Real) - lastTimeClick >= delayTime && !handTut->IsActiveSelf())
-            handTut->SetActive(true);
+        if (Time::Elapsed(TimeBase::Real) - lastTimeClick >= delayTime && !handTut->IsActiveSelf()) {
+            if (WorkOutRoom::Instance && WorkOutRoom::Instance->isUpgradeRoom)
+                DoClick();
+            else
+                handTut->SetActive(true);
+        }
         co_await RealSeconds(CheckInterval);
     }
 }

@@ -9,6 +9,9 @@
 #include "game/features/main/UIButtonClass.h"
 #include "game/features/offers/ThemeManager.h"
 #include "game/features/settings/UISetting.h"
+#include "game/features/treasure/TreasureBoxManager.h"
+#include "game/features/treasure/UIDailyTreasureBox.h"
+#include "game/features/treasure/UITreasureBox.h"
 #include "game/framework/audio/MusicManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/ToastManager.h"
@@ -16,14 +19,10 @@
 #include "game/gym/boosters/UiBooster.h"
 #include "game/gym/customers/UICustomer.h"
 #include "game/gym/equipment/EquipmentManager.h"
+#include "game/gym/equipment/UIEquipment.h"
 #include "game/gym/income/CoinManager.h"
 #include "game/gym/upgrades/UIUpgrade.h"
 #include "game/services/remoteconfig/RemoteValues.h"
-#include "game/features/treasure/TreasureBoxManager.h"
-#include "game/features/treasure/UIDailyTreasureBox.h"
-#include "game/features/treasure/UITreasureBox.h"
-#include "game/gym/equipment/UIEquipment.h"
-#include "game/services/remoteconfig/FirebaseManager.h"
 
 #include <algorithm>
 
@@ -284,7 +283,7 @@ void UIMainScreen::OnClickEquipmentBtn()
 {
     UIEquipment::Setup().Show();
     const PlayerData& player = *DataManager::CurrentPlayer();
-    if (player.index == 0 && player.level - 1 < FirebaseManager::LevelUnlockEquip())
+    if (player.index == 0 && player.level - 1 < ButtonOnScreenConfig::LevelUnlockEquip())
         PostEvent(EventID::OnHideTutType, TutorialType::TutEquipmentBtn);
 }
 

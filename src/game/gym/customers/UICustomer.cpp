@@ -9,8 +9,8 @@
 #include "game/framework/ui/UIAnimation.h"
 #include "game/gym/customers/ItemCustomer.h"
 #include "game/gym/income/CharacterIdle.h"
-#include "game/services/remoteconfig/FirebaseManager.h"
 #include "game/gym/room/WorkOutRoom.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
 

@@ -2,8 +2,8 @@
 
 #include "game/data/assets/Catalogs.h"
 #include "game/data/assets/PlayerData.h"
-#include "game/framework/util/Singleton.h"
 #include "game/features/main/UIMainScreen.h"
+#include "game/framework/util/Singleton.h"
 #include "game/gym/income/CharacterIdle.h"
 
 #include <fmt/format.h>

@@ -28,8 +28,9 @@ void UIEquipmentInformation::Init(EquipmentType type, int id, bool isUnlocked)
     _currentId = id;
     const EquipmentProgress progress = EquipmentManager::Instance->ProgressOf(type, id);
     ShowProgress(progress);
-    infoTxt->SetText(fmt::format("Add <color=#00ff00ff>{}%</color> Income Bonus (only exactly <color=#2e348b>{}</color>)",
-        progress.level * PercentPerLevel, progress.item.charName));
+    infoTxt->SetText(
+        fmt::format("Add <color=#00ff00ff>{}%</color> Income Bonus (only exactly <color=#2e348b>{}</color>)",
+            progress.level * PercentPerLevel, progress.item.charName));
 
     bgImg->SetSprite(isUnlocked ? bgUnlockedSprite : bgLockedSprite);
     boxImg->SetSprite(isUnlocked ? boxUnlockedSprite : boxLockedSprite);

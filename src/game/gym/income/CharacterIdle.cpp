@@ -6,9 +6,9 @@
 #include "game/framework/events/Messages.h"
 #include "game/gym/equipment/EquipmentManager.h"
 #include "game/gym/income/DollarRegisterManager.h"
+#include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/upgrades/UpgradeType.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
-#include "game/gym/room/CameraIdleManager.h"
 
 #include <cmath>
 

@@ -10,12 +10,12 @@ namespace {
 
 constexpr int ClothingLayer = 8;
 
-struct Slot {
+struct BodySlot {
     std::string_view type;
     Ref<Object> Equipment::*worn;
 };
 
-constexpr std::array<Slot, Equipment::totalEquipmentSlots> Slots{{
+constexpr std::array<BodySlot, Equipment::totalEquipmentSlots> Slots{{
     {"Legs", &Equipment::wornLegs},
     {"Chest", &Equipment::wornChest},
     {"Hair", &Equipment::wornHair},
@@ -45,7 +45,7 @@ void Equipment::AddEquipmentToList(int id)
 
 void Equipment::AddEquipment(const Item* item)
 {
-    const auto slot = item ? std::ranges::find(Slots, item->ItemType, &Slot::type) : Slots.end();
+    const auto slot = item ? std::ranges::find(Slots, item->ItemType, &BodySlot::type) : Slots.end();
     if (slot == Slots.end())
         return;
     Ref<Object>& worn = this->*slot->worn;
@@ -58,7 +58,7 @@ void Equipment::AddEquipment(const Item* item)
 
 void Equipment::RemoveEquipment(const Item& item)
 {
-    const auto slot = std::ranges::find(Slots, item.ItemType, &Slot::type);
+    const auto slot = std::ranges::find(Slots, item.ItemType, &BodySlot::type);
     if (slot == Slots.end())
         return;
     const int index = int(slot - Slots.begin());

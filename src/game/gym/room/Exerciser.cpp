@@ -10,8 +10,8 @@ void Exerciser::PlayExercise(const ExerciseData& exercise, bool needRebind)
 {
     if (needRebind)
         anim->Rebind();
-    auto next
-        = std::make_unique<ExercisesGymFiniteState>(*this, fsm, ExercisesGymFiniteState::Length, exercise.id, speedExtend);
+    auto next = std::make_unique<ExercisesGymFiniteState>(
+        *this, fsm, ExercisesGymFiniteState::Length, exercise.id, speedExtend);
     fsm.ChangeState(*next);
     exerciseState = std::move(next);
 }

@@ -2,15 +2,15 @@
 
 #include "engine/world/Camera.h"
 #include "game/data/save/DataManager.h"
-#include "game/features/main/GameUIManager.h"
 #include "game/features/daily/DailyLoginManager.h"
+#include "game/features/main/GameUIManager.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/state/GameStateManager.h"
-#include "game/gym/room/CameraIdleManager.h"
-#include "game/gym/room/CharUnlockedIdle.h"
 #include "game/gym/boosters/UiBooster.h"
 #include "game/gym/boosters/UiRewardAdsMoney_v2.h"
+#include "game/gym/room/CameraIdleManager.h"
+#include "game/gym/room/CharUnlockedIdle.h"
 
 #include <algorithm>
 
@@ -122,8 +122,6 @@ void WorkOutRoom::BeginReveal()
 void WorkOutRoom::EndReveal()
 {
     isUpgradeRoom = false;
-    if (DailyLoginManager::IsTrialVipBenefit())
-        GameUIManager::Instance->ActiveVipBenefitCountdown();
 }
 
 Routine WorkOutRoom::RevealWholeRoom()
