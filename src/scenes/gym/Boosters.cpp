@@ -44,8 +44,8 @@ ItemBooster& AddCountdown(Object& bar, std::string name, TypeBooster type)
 Object& AddFlightPath(Object& parent)
 {
     Object& path = Node(parent, "posMoveCanvas", Fill(0, 200, 0, ExercisePanelHeight + 160));
-    for (const Vec2 point : {Vec2{-0.1f, 0.95f}, {0.3f, 0.85f}, {0.72f, 0.98f}, {0.76f, 0.62f}, {0.28f, 0.95f},
-             {0.24f, 0.45f}, {0.45f, 0.98f}, {0.75f, 0.8f}, {1.1f, 0.9f}})
+    for (const Vec2 point : {Vec2{-0.1f, 0.95f}, {0.3f, 0.85f}, {0.66f, 0.98f}, {0.7f, 0.7f}, {0.32f, 0.98f},
+             {0.29f, 0.6f}, {0.45f, 1.0f}, {0.7f, 0.85f}, {1.1f, 0.9f}})
         Node(path, "point", At(point, {0, 0}, {0, 0}));
     return path;
 }

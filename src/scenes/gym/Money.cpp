@@ -40,7 +40,7 @@ void BuildDeposit(Object& root, float tilt)
     deposit.smallDollarImage = look("smallDollarImage", "icons/dollar_bill", 56);
     deposit.normalDollarImage = look("normalDollarImage", "icons/dollar", 64);
     deposit.bigDollarImage = look("bigDollarImage", "icons/dollar_stack", 74);
-    deposit.dollarTxt = Text(button, "dollarTxt", "", Outlined(22), Bottom(0, 14, 68, 26));
+    deposit.dollarTxt = Text(button, "dollarTxt", "", Outlined(22), Bottom(0, 14, 62, 26));
 }
 
 void BuildFlyingText(Object& root)
@@ -72,7 +72,7 @@ void AddEffects(Object& root, Object& safeArea)
     money.upgradeButtonFxPrefab = BurstEffect;
 
     Object& layer = Node(safeArea, "effects");
-    const Place besideTrainee = Center(150, 150, 0, 0);
+    const Place besideTrainee = Center(170, 170, 0, 0);
     money.posTextCoin = Node(layer, "posTextCoin", besideTrainee);
     money.effectAddmoney = effects::Bills(Node(layer, "effectAddmoney", besideTrainee), 3);
     money.dollarEndPos = Node(layer, "dollarEndPos", OnRegister(0, 20));
