@@ -1,5 +1,7 @@
 #include "game/data/assets/ItemDatabase.h"
 
+#include <algorithm>
+
 namespace liftora {
 namespace {
 

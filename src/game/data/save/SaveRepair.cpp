@@ -5,6 +5,7 @@
 #include "game/data/save/GameData.h"
 
 #include <limits>
+#include <cmath>
 
 namespace liftora {
 namespace {
