@@ -4,8 +4,8 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/data/save/GameData.h"
 
-#include <limits>
 #include <cmath>
+#include <limits>
 
 namespace liftora {
 namespace {
