@@ -4,6 +4,7 @@
 #include "engine/storage/DateTime.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,8 +31,8 @@ public:
     virtual ~Notifications() = default;
 
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
-    /// Gives the notification's identifier.
-    virtual int Schedule(const Notification& notification) = 0;
+    /// Gives the last one's identifier.
+    virtual int Schedule(const std::vector<Notification>& notifications) = 0;
     virtual void CancelAll() = 0;
 };
 

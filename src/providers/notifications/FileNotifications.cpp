@@ -35,9 +35,9 @@ void FileNotifications::RegisterChannel(const NotificationChannel& channel)
     channels.push_back(channel);
 }
 
-int FileNotifications::Schedule(const Notification& notification)
+int FileNotifications::Schedule(const std::vector<Notification>& notifications)
 {
-    scheduled.push_back(notification);
+    scheduled.insert(scheduled.end(), notifications.begin(), notifications.end());
     Write();
     return int(scheduled.size());
 }

@@ -14,7 +14,7 @@ public:
     explicit FileNotifications(const std::string& folder);
 
     void RegisterChannel(const engine::NotificationChannel& channel) override;
-    int Schedule(const engine::Notification& notification) override;
+    int Schedule(const std::vector<engine::Notification>& notifications) override;
     void CancelAll() override;
 
 private:

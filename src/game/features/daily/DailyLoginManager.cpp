@@ -3,6 +3,7 @@
 #include "game/features/treasure/TreasureBoxManager.h"
 #include "game/framework/util/Singleton.h"
 #include "game/framework/util/Util.h"
+#include "game/data/save/DataManager.h"
 
 namespace liftora {
 namespace {
@@ -93,6 +94,11 @@ void DailyLoginManager::PrepareTrial(VipType type, float seconds)
     CurrentVipTrialType.Set(type);
     MaxBenefitTime.Set(seconds);
     RemainBenefitTime.Set(seconds);
+}
+
+double DailyReward::Dollars() const
+{
+    return DataManager::PlayersAsset().SummedIncome() * seconds;
 }
 
 } // namespace liftora

@@ -62,4 +62,14 @@ private:
     void OnQuit() override { OnPause(true); }
 };
 
+/// What a login day or a video milestone pays: so many seconds of a trial or, where there is none or it would be
+/// pointless, the customers' summed income for as many ticks.
+struct DailyReward {
+    int seconds = 0;
+    VipType trial = DailyLoginManager::NoTrial;
+
+    bool IsTrial() const { return trial != DailyLoginManager::NoTrial && !DailyLoginManager::IsTrialBlocked(trial); }
+    double Dollars() const;
+};
+
 } // namespace liftora

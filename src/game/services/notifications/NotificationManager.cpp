@@ -8,6 +8,16 @@ namespace {
 
 constexpr const char* ChannelId = "default_channel";
 
+Notification Reminder(const std::string& content, TimeSpan fromNow)
+{
+    return {.channel = ChannelId,
+        .title = content,
+        .smallIcon = "icon_small",
+        .largeIcon = "icon_big",
+        .accent = Color::Hex(0x00a2ff),
+        .fireTime = Clock::Now() + fromNow};
+}
+
 } // namespace
 
 void NotificationManager::Awake()
@@ -40,19 +50,15 @@ void NotificationManager::SetTextNotification()
 {
     constexpr int FirstLaterDay = 3;
     Service<Notifications>().CancelAll();
-    SendNotificationOfflineDay(1, Random::Pick(arNoticeOffLine1Day).content);
+    std::vector series{Reminder(Random::Pick(arNoticeOffLine1Day).content, TimeSpan::FromDays(1))};
     for (int k = 0; k < SUM_OFFDAY; ++k)
-        SendNotificationOfflineDay(FirstLaterDay + k, Random::Pick(arNoticeOffLine3Day).content);
+        series.push_back(Reminder(Random::Pick(arNoticeOffLine3Day).content, TimeSpan::FromDays(FirstLaterDay + k)));
+    identifier = Service<Notifications>().Schedule(series);
 }
 
 void NotificationManager::Send(const std::string& content, TimeSpan fromNow)
 {
-    identifier = Service<Notifications>().Schedule({.channel = ChannelId,
-        .title = content,
-        .smallIcon = "icon_small",
-        .largeIcon = "icon_big",
-        .accent = Color::Hex(0x00a2ff),
-        .fireTime = Clock::Now() + fromNow});
+    identifier = Service<Notifications>().Schedule({Reminder(content, fromNow)});
 }
 
 } // namespace liftora

@@ -1,0 +1,108 @@
+#include "game/features/quests/UIQuiz.h"
+
+#include "game/data/assets/Catalogs.h"
+#include "game/data/save/PlayerPrefSave.h"
+#include "game/framework/audio/SoundManager.h"
+#include "game/framework/events/Messages.h"
+#include "game/framework/util/Util.h"
+#include "game/gym/income/CharacterIdle.h"
+#include "game/gym/income/EffectManager.h"
+
+namespace liftora {
+
+void QuizAnswerBtn::Awake()
+{
+    answerBtn->onClick.Add(this, [this] { uiQuiz->OnChooseAnswer(id); });
+}
+
+void QuizAnswerBtn::Fill(const AnswerInformation& answer)
+{
+    answerTxt->SetText(answer.answer);
+    isCorrectAnswer = answer.isCorrect;
+    isChosenAnswer = false;
+    type = QuizAnswerType::NormalType;
+    answerImg->SetSprite(normalType);
+    answerBtn->interactable = true;
+}
+
+void QuizAnswerBtn::Lock(bool isChosen)
+{
+    isChosenAnswer = isChosen;
+    answerImg->SetSprite(isChosen ? chooseType : normalType);
+    answerBtn->interactable = false;
+}
+
+void QuizAnswerBtn::ShowResult()
+{
+    if (isCorrectAnswer) {
+        type = QuizAnswerType::RightType;
+        answerImg->SetSprite(rightType);
+    } else if (isChosenAnswer) {
+        type = QuizAnswerType::WrongType;
+        answerImg->SetSprite(wrongType);
+    }
+}
+
+void UIQuiz::OnAwake()
+{
+    closeBtn->onClick.Add(this, &UIQuiz::DestroyBox);
+    Fill();
+    closeBtn->SetActive(!PlayerPrefSave::FirstTimeShowQuiz());
+}
+
+void UIQuiz::OnBackKey()
+{
+    if (closeBtn->Owner().IsActiveSelf() && !judging)
+        DestroyBox();
+}
+
+void UIQuiz::Fill()
+{
+    constexpr double RewardInTicks = 20;
+    _currentReward = CharacterIdle::Instance->finalIncome * RewardInTicks;
+    rewardTxt->SetText("+" + Util::Convert(_currentReward));
+
+    const QuizData& quizData = Catalogs::Get().quiz;
+    const int id = Random::Range(1, int(quizData.listQuizInformation.size()) + 1);
+    const QuizInformation* question = quizData.GetQuizInformationById(id);
+    if (!question)
+        return;
+    quizTxt->SetText(question->quiz);
+    for (const Ref<QuizAnswerBtn>& answer : listBtn)
+        answer->Fill(question->listAnswers.at(answer->id));
+}
+
+void UIQuiz::OnChooseAnswer(int id)
+{
+    if (!judging)
+        judging = StartRoutine(Judge(id));
+}
+
+Routine UIQuiz::Judge(int id)
+{
+    for (const Ref<QuizAnswerBtn>& answer : listBtn)
+        answer->Lock(answer->id == id);
+    co_await RealSeconds(1);
+    for (const Ref<QuizAnswerBtn>& answer : listBtn)
+        answer->ShowResult();
+    co_await RealSeconds(0.5f);
+
+    if (!listBtn.at(id)->IsCorrectAnswer()) {
+        co_await RealSeconds(0.75f);
+        Fill();
+        PlayerPrefSave::FirstTimeShowQuiz.Set(false);
+        closeBtn->SetActive(true);
+        co_return;
+    }
+
+    closeBtn->SetActive(false);
+    confetti->SetActive(true);
+    SoundManager::Play("sfxReward");
+    co_await RealSeconds(1.5f);
+    ClaimMoney(_currentReward, CoinPosition::Quiz, dollarPos->Position());
+    PlayerPrefSave::FirstTimeShowQuiz.Set(false);
+    co_await RealSeconds(1.5f);
+    DestroyBox();
+}
+
+} // namespace liftora

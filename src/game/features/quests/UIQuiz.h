@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/framework/ui/BaseBox.h"
+
+#include <vector>
+
+namespace liftora {
+
+class UIQuiz;
+struct AnswerInformation;
+
+enum class QuizAnswerType { NormalType, RightType, WrongType };
+
+/// One answer of the quiz.
+class QuizAnswerBtn : public Component {
+public:
+    Ref<UIQuiz> uiQuiz;
+    int id = 0; ///< Its position among the answers.
+    Ref<Button> answerBtn;
+    Ref<Label> answerTxt;
+    Ref<Image> answerImg;
+    Sprite normalType, chooseType, rightType, wrongType;
+
+    QuizAnswerType Type() const { return type; }
+    bool IsCorrectAnswer() const { return isCorrectAnswer; }
+
+    void Fill(const AnswerInformation& answer);
+    /// Takes no more touches, and lights up when it is the chosen one.
+    void Lock(bool isChosen);
+    void ShowResult();
+
+private:
+    void Awake() override;
+
+    QuizAnswerType type = QuizAnswerType::NormalType;
+    bool isCorrectAnswer = false;
+    bool isChosenAnswer = false;
+};
+
+/// Asks random questions until one is answered rightly, which pays a multiple of the last income tick. The very first
+/// one cannot be skipped.
+class UIQuiz : public Popup<UIQuiz, "UI/PopupQuiz"> {
+public:
+    Ref<Label> rewardTxt, quizTxt;
+    Ref<Button> closeBtn;
+    Ref<Object> confetti;
+    Ref<Object> dollarPos; ///< Where the reward flies from.
+    std::vector<Ref<QuizAnswerBtn>> listBtn;
+
+    void OnChooseAnswer(int id);
+    /// What the close button does, while that is there and no answer is being judged.
+    void OnBackKey() override;
+
+private:
+    void OnAwake() override;
+    void Fill();
+    Routine Judge(int id);
+
+    double _currentReward = 0;
+    Task judging;
+};
+
+} // namespace liftora
