@@ -4,6 +4,7 @@
 #include "game/framework/flow/SceneController.h"
 #include "scenes/ads/HouseAdCards.h"
 #include "scenes/battle/BattleScenes.h"
+#include "scenes/features/Features.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gym/GymScene.h"
 #include "scenes/settings/SettingsPopups.h"
@@ -19,6 +20,7 @@ void LaunchGame(Application& application)
     RegisterStartScenes();
     RegisterHouseAds();
     RegisterGym();
+    RegisterFeatures();
     RegisterBattle();
     RegisterStory();
     RegisterSettingsPopups();

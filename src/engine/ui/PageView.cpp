@@ -23,7 +23,7 @@ void PageView::GoTo(int index, bool atOnce)
     const bool changed = std::exchange(page, index) != index;
     if (atOnce) {
         Layout();
-        SetOffset(float(page) * ViewLength());
+        SetOffset(float(page) * Stride());
     }
     if (changed)
         pageChanged(page);
@@ -35,7 +35,7 @@ void PageView::LateUpdate()
         ScrollView::LateUpdate();
         return;
     }
-    const float rest = float(page) * ViewLength();
+    const float rest = float(page) * Stride();
     SetOffset(std::abs(rest - Offset()) < 0.5f ? rest : Lerp(Offset(), rest, SettleRate * Time::RealDelta()));
 }
 
@@ -45,9 +45,15 @@ void PageView::Layout()
     float x = size.x / 2;
     for (Object* child : content->Children()) {
         if (child->IsActiveSelf())
-            child->Rect().PlaceCenter(anchor::Left, {std::exchange(x, x + size.x), 0}, size);
+            child->Rect().PlaceCenter(anchor::Left, {std::exchange(x, x + Stride()), 0}, size);
     }
-    content->Rect().Place(anchor::Left, {-Offset(), 0}, {float(PageCount()) * size.x, size.y});
+    content->Rect().Place(anchor::Left, {-Offset(), 0}, {float(PageCount() - 1) * Stride() + size.x, size.y});
+}
+
+void PageView::OnDrag(const Pointer& pointer)
+{
+    if (draggable)
+        ScrollView::OnDrag(pointer);
 }
 
 void PageView::OnEndDrag(const Pointer& pointer)
@@ -55,7 +61,7 @@ void PageView::OnEndDrag(const Pointer& pointer)
     ScrollView::OnEndDrag(pointer);
     const float lean = std::abs(velocity) > FlickSpeed ? std::copysign(0.49f, velocity) : 0;
     velocity = 0;
-    GoTo(SaturateToInt(std::round(Offset() / ViewLength() + lean)));
+    GoTo(SaturateToInt(std::round(Offset() / Stride() + lean)));
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@ class PageView : public ScrollView {
 public:
     PageView() { horizontal = true; }
 
+    float spacing = 0; ///< The gap between two pages, as a fraction of their width.
+    bool draggable = true;
     Signal<int> pageChanged;
 
     int Page() const { return page; }
@@ -18,7 +20,10 @@ public:
 private:
     void LateUpdate() override;
     void Layout() override;
+    void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
+    /// From one page to the next.
+    float Stride() const { return ViewLength() * (1 + spacing); }
 
     int page = 0;
 };

@@ -10,6 +10,10 @@ class BaseBox;
 class GameUIManager;
 class PopupFlight;
 
+/// Ever larger sums of money, for the packs of the shop and of the special offers.
+inline constexpr std::array PackIcons{"icons/dollar", "icons/dollar_stack", "icons/dollar_pile", "icons/dollar_bag",
+    "icons/dollar_case", "icons/chest_open"};
+
 /// Their popups and rows.
 void RegisterFeatures();
 /// Adds their panels and managers to a gym whose main screen and customer panel have been built.

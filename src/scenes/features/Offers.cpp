@@ -39,7 +39,8 @@ Label& AddBenefit(Object& list, Benefit benefit)
 
 ButtonParts TakeButton(Object& card, float y = 86)
 {
-    return kit::Button(Pulse(Node(card, "take", Bottom(0, y, 0, 0)), 0.04f), "buyBtn", Green, "GET NOW", Size(380, 104));
+    return kit::Button(
+        Pulse(Node(card, "take", Bottom(0, y, 0, 0)), 0.04f), "buyBtn", Green, "GET NOW", Size(380, 104));
 }
 
 /// The card of a popup that offers one thing; returns its stage.
@@ -106,8 +107,8 @@ Object& AddVipPage(UIVIP& popup, Object& pages, VipType type)
 {
     const bool isMonth = type == VipType::VipMonth;
     Object& page = Node(pages, std::string(Name(type)));
-    Object& card = TitledCard(page, "card", isMonth ? "Private Trainer Pack" : "VIP Training Pack", {640, 880},
-        isMonth ? Yellow : Violet);
+    Object& card = TitledCard(
+        page, "card", isMonth ? "Private Trainer Pack" : "VIP Training Pack", {640, 880}, isMonth ? Yellow : Violet);
     auto& item = page.Add<VIPItem>();
     item.uiVip = popup;
     item.vipType = type;
@@ -150,7 +151,8 @@ void BuildVip(UIVIP& popup)
 
     popup.tabInfo = Row(frame, "tabInfo", Bottom(0, 22, 80, 30), 10);
     for (Ref<Object>& off : popup.listTabOff)
-        off = Pill(Pill(*popup.tabInfo, "dot", Size(28, 28), Yellow.face).Owner(), "off", Size(28, 28), Grey.lip).Owner();
+        off = Pill(Pill(*popup.tabInfo, "dot", Size(28, 28), Yellow.face).Owner(), "off", Size(28, 28), Grey.lip)
+                  .Owner();
     const kit::TextStyle link = Plain(24, Grey.face);
     popup.privacyPolicyBtn = TextButton(frame, "privacyPolicyBtn", "Privacy Policy", Bottom(-190, 16, 220, 72), link);
     popup.termsOfUseBtn = TextButton(frame, "termsOfUseBtn", "Terms of Use", Bottom(190, 16, 220, 72), link);

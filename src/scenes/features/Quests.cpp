@@ -65,7 +65,8 @@ UiQuest& AddQuestList(Object& safeArea)
     list.closeBtn = CloseButton(card);
 
     list.bgTut = Pill(card, "bgTut", Bottom(0, 4, 620, 64), Ink).Owner();
-    list.tutTxt = Text(*list.bgTut, "tutTxt", "Finish quests and claim their rewards!", Outlined(30), Fill(24, 6, 24, 6));
+    list.tutTxt
+        = Text(*list.bgTut, "tutTxt", "Finish quests and claim their rewards!", Outlined(30), Fill(24, 6, 24, 6));
     list.handTut = TappingHand(list.closeBtn->Owner(), "handTut", Center(-12, -12, 0, 0));
     list.handTut->SetLocalScale({-1, 1, 1});
     return list;

@@ -73,7 +73,7 @@ Object* FirstUpgradeButton()
 Object* NewCustomerRow()
 {
     for (const ItemCustomer* row : UICustomer::Instance->tfContent->AllInChildren<ItemCustomer>()) {
-        if (row->characterData->isNewChar)
+        if (row->Customer().isNewChar)
             return &row->selectBtn->Owner();
     }
     return nullptr;
@@ -81,7 +81,8 @@ Object* NewCustomerRow()
 
 void AddUpgradeTip(UITutorial& tutorial, Object& tips)
 {
-    tutorial.uiTabToUpgradeEx = PointingTip(tips, "uiTabToUpgradeEx", "Upgrade an exercise to earn more!", FirstUpgradeButton);
+    tutorial.uiTabToUpgradeEx
+        = PointingTip(tips, "uiTabToUpgradeEx", "Upgrade an exercise to earn more!", FirstUpgradeButton);
     TipPointer& pointer = PointerOf(tutorial.uiTabToUpgradeEx);
     // The rows are made at run time, so the tip's button is too.
     const auto cover = [&pointer, &tutorial](Object& target) {
@@ -97,16 +98,20 @@ void AddUpgradeTip(UITutorial& tutorial, Object& tips)
 void AddFeatureTips(UITutorial& tutorial, Object& tips, GameUIManager& gym)
 {
     UIMainScreen& screen = *gym.mainScreen;
-    tutorial.uiTabDailyVideoBtn = ButtonTip(tips, "uiTabDailyVideoBtn", "Videos earn extra rewards each day!", screen.dailyVideoBtn);
+    tutorial.uiTabDailyVideoBtn
+        = ButtonTip(tips, "uiTabDailyVideoBtn", "Videos earn extra rewards each day!", screen.dailyVideoBtn);
 
-    tutorial.uiTapAchievementBtn = ButtonTip(tips, "uiTapAchievementBtn", "Quests pay dollars. Have a look!", screen.achievementBtn);
+    tutorial.uiTapAchievementBtn
+        = ButtonTip(tips, "uiTapAchievementBtn", "Quests pay dollars. Have a look!", screen.achievementBtn);
     PointerOf(tutorial.uiTapAchievementBtn).tipButton = gym.Owner().Require<QuestManager>().btnQuestTut->Owner();
 
-    tutorial.uiTapUpgradeBtn = ButtonTip(tips, "uiTapUpgradeBtn", "These upgrades boost everyone, for good!", screen.upgradeBtn);
+    tutorial.uiTapUpgradeBtn
+        = ButtonTip(tips, "uiTapUpgradeBtn", "These upgrades boost everyone, for good!", screen.upgradeBtn);
     screen.upgradeBtnTut = Hidden(Pressable(Node(screen.upgradeBtn->Owner(), "upgradeBtnTut")));
     PointerOf(tutorial.uiTapUpgradeBtn).tipButton = screen.upgradeBtnTut->Owner();
 
-    tutorial.uiTapSkinBtn = ButtonTip(tips, "uiTapSkinBtn", "Gear raises your income. Try some on!", screen.equipmentBtn);
+    tutorial.uiTapSkinBtn
+        = ButtonTip(tips, "uiTapSkinBtn", "Gear raises your income. Try some on!", screen.equipmentBtn);
     // The main screen only ends this tip at the level that brought it.
     screen.equipmentBtn->onClick.Add(&tutorial, [&tutorial] {
         if (tutorial.uiTapSkinBtn->IsShownOrShowing())
@@ -127,7 +132,8 @@ void AddTutorial(GameUIManager& gym)
     AddUpgradeTip(tutorial, tips);
     tutorial.uiTabBtnFight = ButtonTip(tips, "uiTabBtnFight", "You are strong enough. Time to fight!", screen.fightBtn);
     tutorial.uiTabSpeedFight = TapTip(tips, "uiTabSpeedFight", "Tap fast to punch faster!");
-    tutorial.uiTabBtnCustomer = ButtonTip(tips, "uiTabBtnCustomer", "A new customer wants to join your team!", screen.charBtn);
+    tutorial.uiTabBtnCustomer
+        = ButtonTip(tips, "uiTabBtnCustomer", "A new customer wants to join your team!", screen.charBtn);
     tutorial.uiTabNewCustomer = PointingTip(tips, "uiTabNewCustomer", "Pick your new customer.", NewCustomerRow);
     tutorial.uiTabOkCustomer = ButtonTip(
         tips, "uiTabOkCustomer", "Tap OK to start training!", screen.uiCustomer->Owner().Require<UICustomer>().okBtn);

@@ -7,6 +7,7 @@
 #include "game/framework/flow/LoadGameContent.h"
 #include "game/framework/flow/SceneController.h"
 #include "scenes/equipment/EquipmentPopups.h"
+#include "scenes/features/Features.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/LivingGym.h"
 #include "scenes/start/StartScenes.h"
@@ -29,6 +30,7 @@ void BuildGym(Object& root)
     AddGymWorld(manager, root);
     AddWallet(manager, root, safeArea);
     AddCustomerPanel(screen, safeArea);
+    AddFeatures(manager);
     AddLoadingPanel(root);
 
     managers.Add<HandSuggestClick>().handTut

@@ -75,6 +75,7 @@ void AddExtrasButtons(UIMainScreen& main, ThemeManager& themes)
     main.removeAdsBtn = Side(column, "removeAdsBtn", Violet, "icons/no_ads", "No ads");
 
     themes.btnTheme = Side(column, "btnTheme", Red, "icons/santa_hat", "Sale");
+    themes.btnTheme->onClick.Add(&main, &UIMainScreen::OnClickNoelBtn);
     themes.onNoelSp = FaceSprite(Red);
     themes.offNoelSp = FaceSprite(Violet);
     themes.particelBTTheme

@@ -14,6 +14,7 @@
 #include "game/framework/util/QualityManager.h"
 #include "game/gym/equipment/EquipmentManager.h"
 #include "game/gym/income/DollarRegisterManager.h"
+#include "game/services/ads/AdsOpenManager.h"
 #include "game/services/ads/MaxManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
@@ -73,6 +74,9 @@ void AddServiceManagers(Object& root)
     ads.interstitialsID = {Setting("interstitialAdUnit")};
     ads.rewardID = {Setting("rewardedAdUnit")};
     ads.bannerID = {Setting("bannerAdUnit")};
+    auto& openAds = Manager<AdsOpenManager>(root);
+    openAds.idOpenAds_Android = openAds.idOpenAds_iOS = Setting("appOpenAdUnit");
+    openAds.mode = AdsOpenManager::ADS_BUILD_MODE::PRODUCT_MODE;
 }
 
 } // namespace liftora

@@ -1,9 +1,9 @@
 #include "game/features/daily/DailyLoginManager.h"
 
+#include "game/data/save/DataManager.h"
 #include "game/features/treasure/TreasureBoxManager.h"
 #include "game/framework/util/Singleton.h"
 #include "game/framework/util/Util.h"
-#include "game/data/save/DataManager.h"
 
 namespace liftora {
 namespace {

@@ -55,7 +55,8 @@ void ItemDaily::OnClickClaimBtn()
     if (reward.IsTrial())
         UIVipBenefit::StartTrial(reward.trial, float(reward.seconds));
     else
-        ClaimMoney(reward.Dollars(), CoinPosition::DailyVideo, claimBtn->Owner().Position(), UIDailyVideo::instance->Owner());
+        ClaimMoney(
+            reward.Dollars(), CoinPosition::DailyVideo, claimBtn->Owner().Position(), UIDailyVideo::instance->Owner());
 }
 
 void UIDailyVideo::OnStart()

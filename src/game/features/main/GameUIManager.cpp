@@ -5,9 +5,16 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
+#include "game/features/daily/DailyLoginManager.h"
+#include "game/features/daily/UIDailyLogin.h"
+#include "game/features/daily/UIVipBenefit.h"
 #include "game/features/main/HandSuggestClick.h"
+#include "game/features/main/UIButtonClass.h"
 #include "game/features/main/UIMainScreen.h"
 #include "game/features/main/UiLevelUp.h"
+#include "game/features/offers/SpecialOfferManager.h"
+#include "game/features/offers/UIVIP.h"
+#include "game/features/quests/UIQuiz.h"
 #include "game/features/settings/UIRate.h"
 #include "game/framework/audio/MusicManager.h"
 #include "game/framework/events/EventDispatcher.h"
@@ -99,6 +106,7 @@ void GameUIManager::ShowGym()
         uiExercise->Show();
     uiRewardAdsMoney->SetShow(true);
     uiCoin->Show();
+    ResumeVipTrial();
 }
 
 void GameUIManager::ShowGymAfterFight()
@@ -111,7 +119,32 @@ void GameUIManager::ShowGymAfterFight()
         WorkOutRoom::Instance->CheckToUpgradeRoomAfterFight();
 }
 
-void GameUIManager::CheckShowPopupAfterFighting() { }
+void GameUIManager::ActiveVipBenefitCountdown()
+{
+    vipBenefit->SetActive(true);
+    vipBenefit->StartCountdownBenefit();
+}
+
+void GameUIManager::ResumeVipTrial()
+{
+    if (DailyLoginManager::IsTrialVipBenefit())
+        ActiveVipBenefitCountdown();
+}
+
+void GameUIManager::CheckShowPopupAfterFighting()
+{
+    if (SpecialOfferManager::IsFreeUser())
+        return;
+    const auto isDue
+        = [](VipType type, int level) { return UIButtonClass::HasReached(level) && !VipState::IsVipHeld(type); };
+    const bool isMonthDue = isDue(VipType::VipMonth, ButtonOnScreenConfig::LevelVip2DialogAppear());
+    const bool isVipDue = isMonthDue || isDue(VipType::VipWeek, ButtonOnScreenConfig::LevelVipDialogAppear());
+    const bool isRemoveAdsDue = UIButtonClass::IsShowButton(ButtonType::RemoveAdsBtn);
+    if (isVipDue && (!isRemoveAdsDue || Random::Range(0, 2) == 0))
+        UIVIP::Setup(isMonthDue ? VipType::VipMonth : VipType::VipWeek).Show();
+    else if (isRemoveAdsDue)
+        UIRemoveAds::Setup().Show();
+}
 
 void GameUIManager::CheckOffline()
 {
@@ -121,6 +154,8 @@ void GameUIManager::CheckOffline()
     const double secondsAway = (Clock::Now() - DataManager::UserData()->LastTimeUpdate()).TotalSeconds();
     if (secondsAway >= config.minTimeOffline && DataManager::PlayersAsset().At(0).level >= config.levelUnlockOffline)
         UiOffline::Setup().Init();
+    else if (DailyLoginManager::DailyLogin() > 1 && !DailyLoginManager::IsClaimReward())
+        UIDailyLogin::Setup().Show();
 }
 
 Routine GameUIManager::CountdownTimeFreeDollarShop()
@@ -203,6 +238,10 @@ void GameUIManager::OnUnlockExerciesHandle(ExerciseData& exercise)
         UiNewExercise::Setup().Init(exercise);
     PostEvent(EventID::OnUpdateQuest, int(QuestAsset::UnlockExercises));
     CheckToShowInterstitialAds();
+    const bool isPastFirstExercise
+        = DataManager::CurrentPlayer()->index != 0 || DataManager::CurrentExercise()->index >= 1;
+    if (FirebaseManager::RemotePopupQuiz() && isPastFirstExercise)
+        UIQuiz::Setup().Show();
 }
 
 void GameUIManager::OnBtnFightingClickHandle()

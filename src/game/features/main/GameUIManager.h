@@ -8,6 +8,7 @@ class SafeArea;
 class SkinManager;
 class UIAnimation;
 class UIMainScreen;
+class UIVipBenefit;
 class UiRewardAdsMoney_v2;
 class UiScrollExercies;
 struct ExerciseData;
@@ -19,6 +20,7 @@ public:
     static inline Ref<GameUIManager> Instance;
 
     Ref<SafeArea> safeArea;
+    Ref<UIVipBenefit> vipBenefit; ///< Hidden until a trial runs.
     Ref<Object> dollarRegisterPos; ///< Holds the deposits.
     std::vector<Ref<Object>> listSpawnDollarPos; ///< Where each deposit appears.
     Ref<SkinManager> modelEquipment; ///< The figure of the equipment screen.
@@ -32,6 +34,10 @@ public:
     float countTimeFreeDollar = 0; ///< Whole seconds to the next free claim; 0 or less when one is due.
     DateTime lastTimeClaim;
 
+    /// Shows the trial's widget and starts or resumes its countdown.
+    void ActiveVipBenefitCountdown();
+    /// The same, only while a trial runs.
+    void ResumeVipTrial();
     /// Offers the VIP or remove-ads popup, if one is due.
     void CheckShowPopupAfterFighting();
     /// Moves the safe area's lower edge for the banner, or back.

@@ -1,5 +1,6 @@
 #include "game/features/main/HandSuggestClick.h"
 
+#include "game/features/main/UITutorial.h"
 #include "game/gym/room/WorkOutRoom.h"
 
 namespace liftora {
@@ -26,7 +27,8 @@ Routine HandSuggestClick::CheckIdle()
     constexpr float CheckInterval = 3;
     for (;;) {
         if (Time::Elapsed(TimeBase::Real) - lastTimeClick >= delayTime && !handTut->IsActiveSelf()) {
-            if (WorkOutRoom::Instance && WorkOutRoom::Instance->isUpgradeRoom)
+            const bool isRoomChanging = WorkOutRoom::Instance && WorkOutRoom::Instance->isUpgradeRoom;
+            if (UITutorial::IsShowTut() || *UITutorial::isShowTutUnlock || isRoomChanging)
                 DoClick();
             else
                 handTut->SetActive(true);

@@ -13,7 +13,8 @@ constexpr float EdgeMargin = 12;
 
 bool IsReachable(Object& control)
 {
-    const Object* hit = control.IsActive() ? Interface::HitTest(Canvas::WorldToScreen(control.Rect().WorldCenter())) : nullptr;
+    const Object* hit
+        = control.IsActive() ? Interface::HitTest(Canvas::WorldToScreen(control.Rect().WorldCenter())) : nullptr;
     return hit && hit->IsInside(control);
 }
 

@@ -3,11 +3,15 @@
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/features/daily/DailyLoginManager.h"
+#include "game/features/daily/UIDailyVideo.h"
 #include "game/features/main/Beckon.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIButtonClass.h"
+#include "game/features/main/UITutorial.h"
+#include "game/features/offers/PopupIAP.h"
 #include "game/features/offers/ThemeManager.h"
+#include "game/features/offers/UIVIP.h"
 #include "game/features/settings/UISetting.h"
 #include "game/features/treasure/TreasureBoxManager.h"
 #include "game/features/treasure/UIDailyTreasureBox.h"
@@ -32,11 +36,6 @@ namespace {
 
 constexpr float SpecialSlotDelay = 3; ///< Seconds of game time.
 constexpr double ShortestThemeInterval = 0.75; ///< Seconds of real time.
-
-// The steps of the first-run tutorial that this screen ends.
-constexpr int TapStep = 0;
-constexpr int FightStep = 2;
-constexpr int CustomerStep = 4;
 
 int TutorialStep()
 {
@@ -76,8 +75,12 @@ void UIMainScreen::Awake()
     upgradeBtn->onClick.Add(this, [] { UIUpgrade::Setup().Show(); });
     equipmentBtn->onClick.Add(this, &UIMainScreen::OnClickEquipmentBtn);
     treasureBtn->onClick.Add(this, &UIMainScreen::OnClickTreasureBtn);
-    if (upgradeBtnTut)
-        upgradeBtnTut->onClick.Add(this, &UIMainScreen::OnClickUpgradeBtnTut);
+    upgradeBtnTut->onClick.Add(this, &UIMainScreen::OnClickUpgradeBtnTut);
+    dailyVideoBtn->onClick.Add(this, &UIMainScreen::OnClickDailyVideoBtn);
+    vipBtn->onClick.Add(this, [this] { OnClickVipBtn(VipType::VipWeek); });
+    vipBtn2->onClick.Add(this, [this] { OnClickVipBtn(VipType::VipMonth); });
+    removeAdsBtn->onClick.Add(this, &UIMainScreen::OnClickRemoveAdsBtn);
+    x2IncomeBtn->onClick.Add(this, &UIMainScreen::OnClickX2IncomeBtn);
 }
 
 void UIMainScreen::OnEnable()
@@ -127,7 +130,7 @@ void UIMainScreen::BtnTapScreenClick()
         return;
     PostEvent(EventID::OnTapScreen);
     HandSuggestClick::DoClick();
-    if (TutorialStep() == TapStep)
+    if (TutorialStep() == UITutorial::TapScreen)
         PostEvent(EventID::OnNexStepTutorial);
 }
 
@@ -169,6 +172,8 @@ void UIMainScreen::ValidateSpecialSlot()
 {
     SpawnBoyPt();
     SpawnGirlPt();
+    if (VipState::IsAnyVipHeld())
+        PopupIAP::Instance->ActiveRemoveAds(true);
     ShowExtrasButtons();
 }
 
@@ -220,12 +225,22 @@ void UIMainScreen::CheckShowFightHint()
 void UIMainScreen::CheckShowTutUnlockCharacter()
 {
     const PlayerData& player = *DataManager::CurrentPlayer();
-    tutFocusFight->SetActive(false);
-    blockRaycast->SetActive(false);
-    if (player.index != 0 || !DataManager::IsCompleteAllEx() || player.isChampion)
-        return;
-    charBtn->SetActive(true);
-    PostEvent(EventID::OnShowTutType, TutorialType::TutUnlockChar);
+    const bool isFirstTrained = player.index == 0 && DataManager::IsCompleteAllEx();
+    const bool isFinalFightDue = isFirstTrained && !player.isChampion;
+    if (isFirstTrained && player.isChampion)
+        *UITutorial::isShowTutUnlock = false;
+
+    const bool focuses = isFinalFightDue && *UITutorial::isShowTutUnlock;
+    // The mask leaves only the suggest-fight button, so it would trap a player who has none.
+    const bool masks = focuses && ButtonOnScreenConfig::isOnFinalMatch() && fightSugBtn->Owner().IsActiveSelf()
+        && !std::exchange(*isAlreadyShowFightBlock, true);
+    tutFocusFight->SetActive(focuses);
+    maskFightSuggest->SetActive(masks);
+    blockRaycast->SetActive(masks);
+    if (isFinalFightDue && !focuses) {
+        charBtn->SetActive(true);
+        PostEvent(EventID::OnShowTutType, TutorialType::TutUnlockChar);
+    }
 }
 
 void UIMainScreen::CheckShowDailyVideoNoti()
@@ -266,7 +281,7 @@ void UIMainScreen::OnShowWarningHandle(bool isShow)
 void UIMainScreen::OnClickFightBtn()
 {
     PostEvent(EventID::OnBtnFightingClick);
-    if (TutorialStep() == FightStep)
+    if (TutorialStep() == UITutorial::PressFight)
         PostEvent(EventID::OnNexStepTutorial);
 }
 
@@ -274,8 +289,10 @@ void UIMainScreen::BtnCustomerClick()
 {
     SetBeckoning(charBtn, false);
     uiCustomer->Show();
-    UICustomer::Instance->CheckTutFocus(false);
-    if (TutorialStep() == CustomerStep)
+    UICustomer::Instance->CheckTutFocus(*UITutorial::isShowTutUnlock);
+    if (*UITutorial::isShowTutUnlock)
+        PostEvent(EventID::OnHideTutType, TutorialType::TutUnlockChar);
+    else if (TutorialStep() == UITutorial::OpenCustomers)
         PostEvent(EventID::OnShowNewCustomerTutorial, false);
 }
 
@@ -299,6 +316,40 @@ void UIMainScreen::OnClickUpgradeBtnTut()
 {
     UIUpgrade::Setup().ShowWithTut();
     PostEvent(EventID::OnHideTutType, TutorialType::TutUpgradeBtn);
+}
+
+void UIMainScreen::OnClickDailyVideoBtn()
+{
+    UIDailyVideo::Setup().Show();
+    if (DailyLoginManager::IsShowTutDone())
+        return;
+    DailyLoginManager::IsShowTutDone.Set(true);
+    PostEvent(EventID::OnHideTutType, TutorialType::TutDailyVideoBtn);
+}
+
+void UIMainScreen::OnClickVipBtn(VipType type)
+{
+    if (VipState::IsVipHeld(type))
+        ValidateSpecialSlot();
+    else
+        UIVIP::Setup(type).Show();
+}
+
+void UIMainScreen::OnClickRemoveAdsBtn()
+{
+    if (!PlayerPrefSave::IsGoldMembership() && !VipState::IsAnyVipHeld())
+        UIRemoveAds::Setup().Show();
+}
+
+void UIMainScreen::OnClickX2IncomeBtn()
+{
+    if (!PlayerPrefSave::IsDoubleIncome())
+        UIX2Income::Setup().Show();
+}
+
+void UIMainScreen::OnClickNoelBtn()
+{
+    UINoel::Setup().Show();
 }
 
 void UIMainScreen::OnClickChangeTheme()

@@ -54,6 +54,10 @@ public:
     void DeActivePt();
 
     // The buttons' actions that others also call.
+    void OnClickVipBtn(VipType type);
+    void OnClickRemoveAdsBtn();
+    void OnClickX2IncomeBtn();
+    void OnClickNoelBtn();
     void OnClickChangeTheme();
 
 private:
@@ -74,6 +78,9 @@ private:
     void OnClickEquipmentBtn();
     void OnClickTreasureBtn();
     void OnClickUpgradeBtnTut();
+    void OnClickDailyVideoBtn();
+
+    static inline PerRun<bool> isAlreadyShowFightBlock; ///< The final fight's mask shows once in a run.
 
     Ref<UIAnimation> _anim;
     Ref<Object> boyPt, girlPt;

@@ -116,8 +116,8 @@ void UITutorial::OnNexStepTutorialHandle()
     if (step <= TapScreen || step >= Done)
         return;
 
-    const std::array tips{
-        uiTapScreen, uiTabToUpgradeEx, uiTabBtnFight, uiTabSpeedFight, uiTabBtnCustomer, uiTabNewCustomer, uiTabOkCustomer};
+    const std::array tips{uiTapScreen, uiTabToUpgradeEx, uiTabBtnFight, uiTabSpeedFight, uiTabBtnCustomer,
+        uiTabNewCustomer, uiTabOkCustomer};
     TutorialStep() = step + 1;
     tips.at(step)->Hide();
     if (step == UpgradeExercise) {

@@ -2,6 +2,7 @@
 
 #include "game/data/save/DataManager.h"
 #include "game/features/main/UIMainScreen.h"
+#include "game/features/offers/UIVIP.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/UIAnimation.h"
 #include "game/gym/income/EffectManager.h"
@@ -105,6 +106,23 @@ void UiLevelUp::IntroduceFeatures(int level)
         PostEvent(EventID::OnShowTutType, TutorialType::TutAchievementBtn);
     if (level == Remote::LevelUnlockUpgrade())
         PostEvent(EventID::OnShowTutType, TutorialType::TutUpgradeBtn);
+
+    UIMainScreen& screen = *UIMainScreen::Instance;
+    if (level == Remote::LevelUnlockX2()) {
+        *UIX2Income::isTut = true;
+        screen.OnClickX2IncomeBtn();
+    }
+    for (const VipType type : {VipType::VipWeek, VipType::VipMonth}) {
+        const int due = type == VipType::VipWeek ? Remote::LevelVipDialogAppear() : Remote::LevelVip2DialogAppear();
+        if (level == due && !VipState::IsVipHeld(type)) {
+            screen.OnClickVipBtn(type);
+            *UIVIP::isTut = true;
+        }
+    }
+    if (level == Remote::LevelUnlockRemoveAds()) {
+        screen.OnClickRemoveAdsBtn();
+        *UIRemoveAds::isTut = true;
+    }
 }
 
 } // namespace liftora

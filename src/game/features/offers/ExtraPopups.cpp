@@ -58,7 +58,7 @@ void UINoel::OnClickBuyBtn()
     LogExtraTaken("Pack_Noel");
     ThemeManager::PurchaseTheme(SpecialThemeType::Theme_Noel);
     ThemeManager::Instance->ChangeTheme(SpecialThemeType::Theme_Noel);
-    const auto wornHats = EquipmentManager::Instance->GetCurrentWearDataByType(EquipmentType::Hat);
+    const std::vector<int>& wornHats = *EquipmentManager::Instance->GetCurrentWearDataByType(EquipmentType::Hat);
     if (wornHats.at(DataManager::CurrentPlayer()->index) != 1)
         PostEvent(EventID::OnUseSkin, EquipmentType::Hat);
     DestroyBox();

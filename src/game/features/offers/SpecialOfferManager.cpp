@@ -30,6 +30,11 @@ std::string TakenKey(SpecialOfferType type)
 
 } // namespace
 
+void SpecialOfferManager::OnEnable()
+{
+    Subscribe(DataManager::OnSaving(), &SpecialOfferManager::PayNow);
+}
+
 int SpecialOfferManager::CountShowOfferWithOutPurchase()
 {
     return OffersPassed();
@@ -130,8 +135,6 @@ void SpecialOfferManager::PayNow()
         CoinManager::Add(money, CoinPosition::SpecialOfferIAP);
     else
         CoinManager::AddCoinOtherScene(money, CoinPosition::SpecialOfferIAP);
-    // The save for this pause, quit or fight has been written already.
-    DataManager::SaveGameData();
 }
 
 } // namespace liftora

@@ -35,16 +35,15 @@ public:
     /// Fills the rotation afresh.
     void ValidateListSpecialType();
 
-    /// Flies a pack's dollars to the wallet once its popup has had time to go. Should the gym or the game be left
-    /// before that, they are paid then.
+    /// Flies a pack's dollars to the wallet once its popup has had time to go. Should the game be saved or the gym
+    /// left before that, they are paid then.
     void PaySoon(double money);
 
 private:
     void Awake() override { Instance = this; }
     void Start() override { ValidateListSpecialType(); }
     void OnDisable() override { PayNow(); }
-    void OnPause(bool /*paused*/) override { PayNow(); }
-    void OnQuit() override { PayNow(); }
+    void OnEnable() override;
     bool IsOfferDue() const;
     void ShowPack(SpecialOfferType type);
     void PayNow();

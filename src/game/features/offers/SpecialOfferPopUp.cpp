@@ -36,7 +36,8 @@ void SpecialOfferPopUp::ValidateUI()
         txtTitle->SetText(fmt::format("SPECIAL OFFER {}!", pack + 1));
         txtSologan->SetText(Slogans[pack]);
     }
-    const auto* terms = FindFirst(Catalogs::Get().offers.ListSpecial, &SpecialOfferConfig::XIncomeConfig::type, currentOfferType);
+    const auto* terms
+        = FindFirst(Catalogs::Get().offers.ListSpecial, &SpecialOfferConfig::XIncomeConfig::type, currentOfferType);
     _bonusMoney = terms ? CharacterIdle::Instance->finalIncome * terms->xIncome : 0;
     txtMoney->SetText(Util::Convert(_bonusMoney));
 }

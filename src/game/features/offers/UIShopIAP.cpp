@@ -3,7 +3,6 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
-#include "game/features/leaderboard/LeaderBoardManager.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/UIMainScreen.h"
 #include "game/features/offers/PopupIAP.h"
@@ -17,6 +16,8 @@
 
 namespace liftora {
 namespace {
+
+constexpr Stored<int> TotalGold{"TOTAL_GOLD"};
 
 const ShopIAPData& Terms()
 {
@@ -96,7 +97,7 @@ void UIShopIAP::OpenShop()
 
 void UIShopIAP::InitData()
 {
-    const auto gold = LeaderBoardManager::TotalGold();
+    const auto gold = TotalGold();
     _dollarExchange = DataManager::PlayersAsset().SummedIncome() * gold;
     goldTxt->SetText(fmt::format("{}", gold));
     dollarExchangeTxt->SetText(Util::Convert(_dollarExchange));
@@ -149,7 +150,7 @@ void UIShopIAP::OnClickExchangeBtn()
     // Gold may have been won since the panel opened.
     InitData();
     ClaimMoney(_dollarExchange, CoinPosition::ExchangeGold, exchangeDollarBtn->Owner().Position(), Owner());
-    LeaderBoardManager::TotalGold.Set(0);
+    TotalGold.Set(0);
     InitData();
     UIMainScreen::Instance->SetActiveNotiExchangeGold(false);
 }

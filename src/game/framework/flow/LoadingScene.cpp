@@ -6,6 +6,7 @@
 #include "game/framework/flow/SceneController.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/framework/ui/PopupMes.h"
+#include "game/services/ads/AdsOpenManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
@@ -61,6 +62,8 @@ void LoadingScene::Finish()
     FirebaseManager::LogEventStepFtue(2);
     splashScreen->Hide();
     *isDoneLoading = true;
+    if (FirebaseManager::live->isShowColdStart_OpenAds && HasLaunched() != 0)
+        AdsOpenManager::instance->ShowOpenAds("Open_Game");
     HasLaunched.Set(1);
     if (DataManager::TakeUnreadableNotice())
         PopupMes::Show("Oops...!", "Your saved game could not be read. A copy was kept, and a new game begins.", "Ok");

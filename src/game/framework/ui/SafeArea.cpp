@@ -31,6 +31,13 @@ bool IsFreeOfAds()
     return PlayerPrefSave::IsGoldMembership() || VipState::IsAnyVipHeld();
 }
 
+/// The player may have become free of ads while the room for the banner was being made.
+void ShowBannerUnlessFreed()
+{
+    if (!IsFreeOfAds())
+        MaxManager::instance->ShowBanner();
+}
+
 } // namespace
 
 float SafeArea::BannerSpace()
@@ -119,7 +126,7 @@ void SafeArea::ShowBannerView()
     if (IsFreeOfAds() || DailyLoginManager::IsTrialVipBenefit() || !ThisDevice().isOnline)
         return;
     Log::Info("chang safe zone1");
-    StartRoutine(ChangeSafeArea(true, Bind([] { MaxManager::instance->ShowBanner(); })));
+    StartRoutine(ChangeSafeArea(true, Bind(ShowBannerUnlessFreed)));
 }
 
 Routine SafeArea::ChangeSafeArea(bool isBannerAdsShow, Action FinishChangeView)

@@ -4,6 +4,7 @@
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/UIButtonClass.h"
 #include "game/features/main/UIMainScreen.h"
+#include "game/features/main/UITutorial.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/customers/UICustomer.h"
@@ -17,8 +18,6 @@
 namespace liftora {
 
 namespace {
-
-constexpr int PickStepOfTutorial = 5;
 
 std::string Capitals(std::string text)
 {
@@ -88,6 +87,8 @@ void ItemCustomer::LoadContent()
         const RankData& rank = ranks.At(std::clamp(customer.index - 1, 0, ranks.Count() - 1));
         txtLevel_lock->SetText("Complete all the Match of " + rank.name + " to unlock");
     }
+    if (*UITutorial::isShowTutUnlock && customer.index == 1)
+        ShowTutUnlock();
 }
 
 void ItemCustomer::ShowTutUnlock()
@@ -151,7 +152,7 @@ void ItemCustomer::Btn_Select_Click()
     if (characterData->isChampion)
         return;
     PostEvent(EventID::OnSelectCustomer, characterData);
-    if (DataManager::UserData()->tutorialStep == PickStepOfTutorial)
+    if (DataManager::UserData()->tutorialStep == UITutorial::PickCustomer)
         PostEvent(EventID::OnNexStepTutorial);
 }
 

@@ -19,6 +19,8 @@ public:
     Ref<Label> txtName, txtLevel, txtName_lock, txtLevel_lock, txtClaim;
     Sprite spClaim, spLock;
 
+    const PlayerData& Customer() const { return *characterData; }
+
     void Init(PlayerData& customer);
     void ReloadItem();
     void LoadContent();

@@ -4,6 +4,7 @@
 #include "game/data/save/DataManager.h"
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/features/main/UIMainScreen.h"
+#include "game/features/main/UITutorial.h"
 #include "game/features/settings/UIRate.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/UIAnimation.h"
@@ -18,8 +19,7 @@ namespace {
 
 void EndConfirmStepOfTutorial()
 {
-    constexpr int ConfirmStep = 6;
-    if (DataManager::UserData()->tutorialStep == ConfirmStep)
+    if (DataManager::UserData()->tutorialStep == UITutorial::Confirm)
         PostEvent(EventID::OnNexStepTutorial);
 }
 
@@ -60,6 +60,8 @@ void UICustomer::Show()
 void UICustomer::BtnClose()
 {
     uIAnimation->Hide();
+    if (UITutorial::instance)
+        UITutorial::instance->HideNewCharTut();
 }
 
 void UICustomer::OnClickOkBtn()

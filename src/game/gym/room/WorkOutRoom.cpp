@@ -122,6 +122,7 @@ void WorkOutRoom::BeginReveal()
 void WorkOutRoom::EndReveal()
 {
     isUpgradeRoom = false;
+    GameUIManager::Instance->ResumeVipTrial();
 }
 
 Routine WorkOutRoom::RevealWholeRoom()

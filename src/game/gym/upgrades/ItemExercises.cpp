@@ -1,8 +1,11 @@
 #include "game/gym/upgrades/ItemExercises.h"
 
 #include "game/data/save/DataManager.h"
+#include "game/features/daily/DailyLoginManager.h"
+#include "game/features/daily/UIDailyLogin.h"
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIMainScreen.h"
+#include "game/features/offers/SpecialOfferManager.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/util/Util.h"
@@ -38,8 +41,12 @@ void ItemExercises::Btn_Upgrade_Click()
     Select();
     if (CoinManager::TotalCoin() >= exercise.costUpgrade && exercise.level < exercise.levelMax)
         BuyUpgrade();
+    else if (DailyLoginManager::DailyLogin() == 1 && !DailyLoginManager::IsClaimReward())
+        UIDailyLogin::Setup().Show();
 
-    if (exercise.level == exercise.levelMax) {
+    if (exercise.level < exercise.levelMax) {
+        SpecialOfferManager::Instance->ShowSpecialOffer();
+    } else {
         UIMainScreen::Instance->CheckShowNotiFight();
         UIMainScreen::Instance->CheckShowFightHint();
     }

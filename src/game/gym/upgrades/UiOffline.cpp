@@ -1,6 +1,12 @@
 #include "game/gym/upgrades/UiOffline.h"
 
 #include "game/data/save/DataManager.h"
+#include "game/features/daily/DailyLoginManager.h"
+#include "game/features/daily/UIDailyLogin.h"
+#include "game/features/main/UIButtonClass.h"
+#include "game/features/main/UITutorial.h"
+#include "game/features/offers/SpecialOfferManager.h"
+#include "game/features/offers/UIVIP.h"
 #include "game/features/offers/VipState.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/UIAnimation.h"
@@ -26,6 +32,14 @@ double LongestPaidAbsence()
     return VipState::IsVipHeld(VipType::VipWeek) ? 48 * Hour : DataManager::GameConfig().maxTimeOffline;
 }
 
+void OfferVip()
+{
+    if (UIButtonClass::IsShowButton(ButtonType::VipBtn2))
+        UIVIP::Setup(VipType::VipMonth).Show();
+    else if (UIButtonClass::IsShowButton(ButtonType::VipBtn))
+        UIVIP::Setup(VipType::VipWeek).Show();
+}
+
 } // namespace
 
 double OfflineEarnings(double secondsAway)
@@ -45,7 +59,8 @@ void UiOffline::Init()
 {
     GameTracking::LogEventAdsRewardOffer(Placement);
     uIAnimation->Show();
-    FillData();
+    if (!UITutorial::IsShowTut())
+        FillData();
 }
 
 void UiOffline::FillData()
@@ -61,6 +76,10 @@ void UiOffline::OnClickClose()
 {
     ClaimMoney(roundBonus->coinBase, CoinPosition::Offline);
     DestroyBox();
+    if (!DailyLoginManager::IsClaimReward())
+        UIDailyLogin::Setup().Show();
+    else if (!SpecialOfferManager::IsFreeUser())
+        OfferVip();
 }
 
 void UiOffline::TakeAdReward()
@@ -70,6 +89,8 @@ void UiOffline::TakeAdReward()
     DestroyBox();
     PostEvent(EventID::OnUpdateQuest, int(QuestAsset::MultiplyOffline));
     ClaimMoney(roundBonus->coinGetAds, CoinPosition::Offline, roundBonus->txtCoinGet->Owner().Position());
+    if (!DailyLoginManager::IsClaimReward())
+        UIDailyLogin::Setup().Show();
 }
 
 } // namespace liftora

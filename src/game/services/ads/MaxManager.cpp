@@ -13,6 +13,7 @@
 #include "game/features/offers/VipState.h"
 #include "game/framework/ui/ToastManager.h"
 #include "game/framework/util/Singleton.h"
+#include "game/services/ads/AdsOpenManager.h"
 #include "game/services/analytics/GameTracking.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
 
@@ -26,6 +27,13 @@ constexpr int LongestRetryExponent = 6;
 AdMediation& Ads()
 {
     return Service<AdMediation>();
+}
+
+/// Keeps app-open ads away while another full-screen ad shows.
+void SetBusy(bool AdsOpenManager::*flag, bool isBusy)
+{
+    if (AdsOpenManager::instance)
+        (*AdsOpenManager::instance).*flag = isBusy;
 }
 
 } // namespace
@@ -43,6 +51,8 @@ void MaxManager::Start()
 
 void MaxManager::OnSdkInitialized()
 {
+    if (AdsOpenManager::instance)
+        AdsOpenManager::instance->Init();
     LoadInterstitial();
     LoadRewardedAd();
     SubscribeToInterstitials();
@@ -120,11 +130,13 @@ void MaxManager::ShowInterstitialAds(const std::string& pos)
         return;
     }
     Ads().Show(AdFormat::Interstitial, interstitialsID.Id(), pos);
+    SetBusy(&AdsOpenManager::isBusyInter, true);
     GameTracking::LogEventAdsInterRequestReady();
 }
 
 void MaxManager::OnInterstitialOver()
 {
+    SetBusy(&AdsOpenManager::isBusyInter, false);
     HandSuggestClick::DoClick();
     LoadInterstitial();
 }
@@ -140,6 +152,7 @@ void MaxManager::ShowRewardAds(const std::string& pos, Action successCallBack)
     rewardSuccessCallback = std::move(successCallBack);
     GameTracking::LogEventAdsRewardRequestReady();
     GameTracking::LogEventAdsRewardShow(pos);
+    SetBusy(&AdsOpenManager::isBusyReward, true);
     Ads().Show(AdFormat::Rewarded, rewardID.Id(), pos);
 }
 
@@ -157,6 +170,7 @@ void MaxManager::OnRewardReceived(const AdInfo&)
 
 void MaxManager::OnRewardedAdOver()
 {
+    SetBusy(&AdsOpenManager::isBusyReward, false);
     HandSuggestClick::DoClick();
     LoadRewardedAd();
 }
