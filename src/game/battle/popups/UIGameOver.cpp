@@ -74,8 +74,7 @@ void UIGameOver::Init(GameState gameState, const std::any& data)
     _isGetAds = false;
     status = UIAnimStatus::IsAnimationShow;
     _coinRewardFighting = std::pow(RewardGrowth, PlayerPrefSave::CurrentLevelCampaign()) * FirstReward;
-    for (const Ref<Label>& text : rewardTexts)
-        text->SetText(Util::Convert(_coinRewardFighting));
+    ShowAmount(_coinRewardFighting);
 
     if (gameState == GameState::Complete) {
         PlayerPrefSave::CurrentLevelCampaign.Add(1);
@@ -86,6 +85,12 @@ void UIGameOver::Init(GameState gameState, const std::any& data)
             SoundManager::Play("sfx_type");
         ShowResult(false);
     }
+}
+
+void UIGameOver::ShowAmount(double amount)
+{
+    for (const Ref<Label>& text : rewardTexts)
+        text->SetText(Util::Convert(amount));
 }
 
 void UIGameOver::ShowResult(bool isWin)
@@ -229,6 +234,7 @@ void UIGameOver::GrantAdReward()
     adsBtn->LogSuccess(AdPlacement);
     roundBonus->StopRotate();
     Pay(roundBonus->coinGetAds);
+    ShowAmount(roundBonus->coinGetAds);
 
     const PlayerData& customer = *DataManager::CurrentPlayer();
     const bool canGoOn = (customer.IsCanFight() && IsBeforeFinal(customer))

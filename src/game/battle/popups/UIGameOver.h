@@ -21,7 +21,7 @@ public:
     Ref<Image> fadeImg;
     Ref<Object> btnNext;
     Ref<Label> titleNext;
-    std::vector<Ref<Label>> rewardTexts; ///< Each shows the fight's base reward.
+    std::vector<Ref<Label>> rewardTexts; ///< Each shows what the fight pays.
 
     /// `Complete` for a win, `GameOver` for a loss.
     void Init(GameState gameState, const std::any& data);
@@ -36,6 +36,7 @@ public:
 private:
     void OnAwake() override;
     void OnEnable() override;
+    void ShowAmount(double amount);
     void ShowResult(bool isWin);
     void OnShowResult(bool isWin);
     void OnShowButton(bool isWin);

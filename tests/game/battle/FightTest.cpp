@@ -1,0 +1,286 @@
+#include "support/Fight.h"
+
+#include "game/battle/fighters/CharacterInBattle.h"
+#include "game/battle/popups/UIGameOver.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/save/PlayerPrefSave.h"
+#include "game/features/offers/VipState.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/gym/upgrades/RoundBonus.h"
+
+namespace liftora {
+namespace {
+
+constexpr double GymGift = 100; ///< The wallet adds this whenever the gym opens.
+
+double Coin()
+{
+    return DataManager::UserData()->coin;
+}
+
+Driver InFight(const Progress& progress = {.level = 3})
+{
+    Driver game = InGym(progress);
+    StartFight(game);
+    return game;
+}
+
+/// Income goes to the register, so nothing else reaches the wallet.
+void ArriveInGym(Driver& game)
+{
+    ASSERT_TRUE(game.WaitForScene("1_Main_UI"));
+    game.Wait(4);
+}
+
+CharacterInBattle& Fighter(Driver& game, const char* name)
+{
+    return game.Find(name)->Require<CharacterInBattle>();
+}
+
+TEST(Fight, WaitsForTheCountdownAndThenForTheFirstTap)
+{
+    Driver game = InGym({.level = 3});
+    ASSERT_TAP(game, "UIMainScreen/fightBtn");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("infoMatchChar/txtHP"), std::to_string(DataManager::CurrentPlayer()->GetHP()));
+    EXPECT_EQ(game.Text("infoMatchBoss/txtName"), DataManager::BossesAsset().At(0).name);
+    ASSERT_TAP(game, "UIFighting/fightBtn");
+    ASSERT_TRUE(game.WaitForScene("3_Battle"));
+
+    game.Wait(6);
+    EXPECT_FALSE(game.CanTap("fightButton"));
+    game.Wait(0.4);
+    EXPECT_TRUE(game.CanTap("fightButton"));
+    EXPECT_FALSE(game.Find("completeButton"));
+
+    game.Wait(10);
+    EXPECT_EQ(Fighter(game, "Player").Health(), DataManager::CurrentPlayer()->GetHP());
+    EXPECT_EQ(Fighter(game, "Opponent").Health(), DataManager::CurrentBossInfo()->HP);
+}
+
+TEST(Fight, GaugeHoldsWhenFullAndThenDrainsToAStop)
+{
+    Driver game = InFight();
+    std::vector<float> speeds;
+    RegisterListener(EventID::OnUpdateRoundSpeed,
+        {&Fighter(game, "Player"), [&speeds](float speed) { speeds.push_back(speed); }});
+    const auto tapAtOnce = [](int taps) {
+        for (int tap = 0; tap < taps; ++tap)
+            PostEvent(EventID::OnFightButtonClick);
+    };
+
+    tapAtOnce(1);
+    game.Wait(1);
+    EXPECT_EQ(speeds, std::vector<float>{0});
+
+    speeds.clear();
+    tapAtOnce(10);
+    game.Wait(0.45);
+    EXPECT_TRUE(speeds.empty());
+    game.Wait(0.2);
+    EXPECT_EQ(game.Text("infoFightChar/txtRound"), "2");
+    game.Wait(10);
+    EXPECT_NEAR(double(speeds.size()), 225, 1);
+    EXPECT_NEAR(speeds.at(124), 0.5, 0.001);
+    EXPECT_EQ(speeds.back(), 0);
+}
+
+TEST(Fight, TapsAfterTheKnockoutStartNothingAndTimeRecovers)
+{
+    Driver game = InFight();
+    FightToKnockout(game);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+
+    // Taps cannot reach the button for long enough to bring an attack round in slow motion.
+    int blows = 0;
+    RegisterListener(EventID::OnAttack, {&Fighter(game, "Player"), [&blows] { ++blows; }});
+    for (int tap = 0; tap < 40; ++tap) {
+        PostEvent(EventID::OnStartFighting);
+        game.Wait(0.2);
+        EXPECT_NE(Fighter(game, "Player").anim->StateName(), "Attack_Knockout");
+    }
+    EXPECT_EQ(blows, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(game.Text("txtHealthBlue"), "0");
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::Complete);
+}
+
+TEST(Fight, ReportsItsStartAndCountsTheTriesUntilAWin)
+{
+    Driver game = InFight();
+    FightToResult(game, false);
+    EXPECT_EQ(DataManager::CurrentPlayer()->lvBoss, 0);
+    ASSERT_TAP(game, "loseBackBtn");
+    ArriveInGym(game);
+    StartFight(game);
+    FightToResult(game);
+
+    const auto end = [](std::int64_t enemy, std::int64_t result, std::int64_t tries) {
+        return AnalyticsEvent{"battle_end",
+            {{"player_level", "player_0_Level 3"}, {"enemy_level", enemy}, {"result", result}, {"fight_count", tries},
+                {"count", tries}}};
+    };
+    EXPECT_EQ(game.TakeEvents("battle_end"), (std::vector{end(1, 0, 1), end(2, 1, 2)}));
+    EXPECT_EQ(game.TakeEvents("battle_start").size(), 2u);
+    EXPECT_EQ(game.Prefs().GetInt("KEY_SAVE_FIGHT_COUNT_UNTIL_WIN"), 0);
+    EXPECT_EQ(DataManager::UserData()->LoseStreak(), 1);
+    EXPECT_EQ(DataManager::QuestAsset().At(QuestAsset::WinFights).countQuest, 1);
+}
+
+TEST(FightResult, BackPaysTheBaseRewardOnceByButtonOrKeyAfterAWinOrALoss)
+{
+    for (const bool win : {true, false}) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(fmt::format("win {}, key {}", win, byKey));
+            Driver game = InFight();
+            const double before = Coin();
+            FightToResult(game, win);
+            if (byKey)
+                game.Back();
+            else
+                ASSERT_TAP(game, win ? "winBackBtn" : "loseBackBtn");
+            ArriveInGym(game);
+            EXPECT_EQ(Coin(), before + 450 + GymGift);
+            EXPECT_EQ(DataManager::UserData()->fightReward, 0);
+            EXPECT_EQ(PlayerPrefSave::CurrentLevelCampaign(), win ? 1 : 0);
+        }
+    }
+}
+
+TEST(FightResult, NextBattlePaysAtOnceEvenBeforeTheWheelHasStarted)
+{
+    Driver game = InFight({.level = 6});
+    const double before = Coin();
+    FightToKnockout(game);
+    ASSERT_TAP(game, "btnNext");
+    EXPECT_EQ(Coin(), before + 450);
+
+    FightToResult(game);
+    EXPECT_FALSE(game.Find("btnNext")) << "the third fight needs a higher level";
+    ASSERT_TAP(game, "winBackBtn");
+    ArriveInGym(game);
+    EXPECT_EQ(Coin(), before + 450 + 562.5 + GymGift);
+}
+
+TEST(FightResult, TheAdRewardIsAllThatIsPaidWhicheverWayThePlayerLeaves)
+{
+    for (const char* way : {"winBackBtn", "btnNext"}) {
+        SCOPED_TRACE(way);
+        Driver game = InFight({.level = 6});
+        const double before = Coin();
+        FightToResult(game);
+        ASSERT_TAP(game, "UIGameOver/adsBtn");
+        ASSERT_TRUE(WatchAd(game));
+        game.Wait(0.5);
+        const double paid = 450 * UIGameOver::instance->roundBonus->multi;
+        EXPECT_GE(paid, 900);
+        EXPECT_EQ(Coin(), before + paid);
+        EXPECT_FALSE(game.Find("UIGameOver/adsBtn"));
+
+        ASSERT_TAP(game, way);
+        game.Wait(5);
+        EXPECT_EQ(Coin(), before + paid + (game.Scene() == "1_Main_UI" ? GymGift : 0));
+    }
+}
+
+TEST(FightResult, AVipWithNoFightLeftIsPaidAtOnceAndTakenToTheGym)
+{
+    Driver game = InFight();
+    VipState::GrantVip(VipType::VipWeek);
+    FightToResult(game);
+    const double before = Coin();
+    ASSERT_TAP(game, "UIGameOver/adsBtn");
+    const double paid = Coin() - before;
+    EXPECT_GE(paid, 900);
+    ArriveInGym(game);
+    EXPECT_EQ(Coin(), before + paid + GymGift);
+    EXPECT_EQ(game.TakeEvents("Ads_Reward_success").at(0).parameters.at(0),
+        (AnalyticsParameter{"position", "PopupFightResult_VIP"}));
+}
+
+TEST(Ladder, FiveWinsMakeAChampionWhoUnlocksTheNextCustomerForGood)
+{
+    Driver game = InFight({.fullyTrained = true});
+    for (const char* next : {"NEXT BATTLE", "NEXT BATTLE", "NEXT BATTLE", "FINAL BATTLE"}) {
+        FightToResult(game);
+        EXPECT_EQ(game.Text("titleNext"), next);
+        ASSERT_TAP(game, "btnNext");
+    }
+    FightToResult(game);
+    EXPECT_FALSE(game.Find("btnNext"));
+
+    const double before = Coin();
+    game.Kill();
+    game.Relaunch();
+    EnterGym(game);
+    game.Wait(3);
+    const PlayerData& champion = *DataManager::CurrentPlayer();
+    EXPECT_TRUE(champion.isChampion);
+    EXPECT_EQ(champion.lvBoss, 4);
+    EXPECT_EQ(DataManager::UserData()->rank, 1);
+    EXPECT_TRUE(DataManager::PlayersAsset().At(1).isUnlocked && DataManager::PlayersAsset().At(1).isNewChar);
+    EXPECT_FALSE(DataManager::PlayersAsset().At(2).isUnlocked);
+    EXPECT_DOUBLE_EQ(Coin(), before + 450 * std::pow(1.25, 4) + GymGift);
+}
+
+TEST(Ladder, AChampionIsCelebratedInPlaceOfAFight)
+{
+    Driver game = InGym({.customer = 9, .isChampion = true});
+    ASSERT_TAP(game, "UIMainScreen/fightBtn");
+    ASSERT_TAP(game, "UIChampion/goHomeBtn");
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("UIChampion"));
+}
+
+TEST(Ladder, AnEarlyFightIsWarnedOfAndTheFinalIsRefusedWithoutFullTraining)
+{
+    {
+        Driver game = InGym({.level = 3, .lvBoss = 1});
+        ASSERT_TAP(game, "UIMainScreen/fightBtn");
+        ASSERT_TAP(game, "UIFighting/fightBtn");
+        ASSERT_TAP(game, "UIWarning/yesBtn");
+        EXPECT_TRUE(game.WaitForScene("3_Battle"));
+    }
+    Driver game = InGym({.level = 15, .lvBoss = 4});
+    ASSERT_TAP(game, "UIMainScreen/fightBtn");
+    ASSERT_TAP(game, "UIFighting/fightBtn");
+    game.Wait(1);
+    EXPECT_EQ(game.Text("descriptionTxt"), "Complete all exercise levels to participate in the final battle");
+    EXPECT_FALSE(game.Find("yesBtn"));
+    ASSERT_TAP(game, "UIWarning/backBtn");
+    game.Wait(2);
+    EXPECT_EQ(game.Scene(), "1_Main_UI");
+}
+
+class Balance : public testing::TestWithParam<int> { };
+
+TEST_P(Balance, EveryOpponentFallsToSteadyTappingInGoodTimeAndNotWithout)
+{
+    Driver game = InGym({.customer = GetParam()});
+    PlayerData& customer = *DataManager::CurrentPlayer();
+    const double fullTraining = DataManager::ExercisesAsset().listTotalTimeFigh.at(customer.index);
+
+    for (int level = 1, boss = 0; level <= customer.levelMax; ++level) {
+        if (!customer.dataWeights[level - 1].OffersFight())
+            continue;
+        const double share = boss == LadderLength - 1 ? 1 : double(level - 1) / customer.levelMax;
+        for (const bool tapping : {true, false}) {
+            SCOPED_TRACE(fmt::format("opponent {}, tapping {}", boss, tapping));
+            customer.lvBoss = boss;
+            customer.totalCostUpgrade = share * fullTraining;
+            GameStateManager::Ready();
+            Scenes::Load("3_Battle");
+            game.Frames(2);
+            ASSERT_TRUE(game.WaitFor("fightButton"));
+            const double seconds = FightToKnockout(game, tapping ? 12 : 0);
+            EXPECT_EQ(game.Find("objKo") != nullptr, tapping);
+            EXPECT_TRUE(seconds >= 10 && seconds <= 30) << seconds;
+        }
+        ++boss;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Customers, Balance, testing::Range(0, 10));
+
+} // namespace
+} // namespace liftora

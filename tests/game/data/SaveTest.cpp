@@ -1,0 +1,190 @@
+#include "support/Gym.h"
+
+#include "game/data/save/DataManager.h"
+#include "game/data/save/PlayerPrefSave.h"
+#include "game/data/save/SaveDocument.h"
+
+#include <limits>
+
+namespace liftora {
+namespace {
+
+constexpr const char* Key = "KEY_SAVE_DATA";
+
+void Reload(Driver& stage)
+{
+    stage.Relaunch();
+    ASSERT_TRUE(stage.WaitUntil([] { return DataManager::UserData() != nullptr; }));
+}
+
+Driver LoadedFrom(std::string document)
+{
+    return DataStage({.prefs = {{Key, std::move(document)}}});
+}
+
+void Upgrade(int exercise, int times)
+{
+    DataManager::ExercisesAsset().CalculateListTotalTimeUpgradeLevel();
+    for (int time = 0; time < times; ++time)
+        DataManager::ExercisesAsset().UpgradeLevel(*DataManager::CurrentPlayer()->ListExercise().at(exercise));
+}
+
+TEST(SaveDocument, HasExactlyThisForm)
+{
+    const auto common = [](const char* id, int index) {
+        return fmt::format(R"({{"name":"","id":"{}","idThumb":"","index":{},"description":"","unlockType":4,)"
+                           R"("unlockPrice":1,"isUnlocked":true,"isSelected":true,"count":2,"countHit":0,"unlockPay":3,)",
+            id, index);
+    };
+    const std::string document
+        = R"({"user":{"id":"","email":"","name":"","level":0,"rank":1,"tutorialStep":7,"fightReward":562.5,)"
+          R"("lastTimeUpdate":"03/02/2026 09:00:00","coin":1.2345678901234567e+30,"diamond":0,"star":2},"stages":[)"
+        + common("Stage_Club", 0)
+        + R"("processIndex":1,"totalPlay":2,"star":2,"process":4,"score":5,"combo":6,"time":7.5,)"
+          R"("totalTimePlay":9007199254740993,"totalRestart":9,"totalReborn":10,"totalPass":11,"totalFail":12,)"
+          R"("totalComplete":13,"unlockBy":9999}],"exercises":[],"bosses":[],"questSaveDatas":[)"
+        + common("1Marco;", 1) + R"("isComplete":false,"level":1,"countQuest":4}],"players":[],"savePlayers":[)"
+        + common("player_0", 0)
+        + R"("level":5,"isChampion":true,"isNewChar":false,"lvBoss":4,"totalIncome":0.1,"costUpgrade":2.0,)"
+          R"("totalCostUpgrade":3.0,"totalTimeLevelEx":4.0,"timeCountCustomer":2999.25,"skinNew":""}],)"
+          R"("multiPlayers":[{"player_id":"player_0","exerciseData":[)"
+        + common("Boy_WK_Squat", 0) + R"("level":8,"costUpgrade":42.125,"levelMax":70,"levelUnlockNextEx":15}]}]})";
+
+    const GameData data = ReadSaveDocument(document);
+    EXPECT_EQ(data.savePlayers.at(0).timeCountCustomer, 2999.25f);
+    EXPECT_EQ(WriteSaveDocument(data), document);
+}
+
+TEST(SaveDocument, ReadsBackWhateverItWrites)
+{
+    GameData data;
+    data.user.coin = std::numeric_limits<double>::infinity();
+    data.user.fightReward = std::nan("");
+    data.user.name = "NaN \" Infinity \\";
+    data.user.email = "\xff";
+    const GameData read = ReadSaveDocument(WriteSaveDocument(data));
+    EXPECT_TRUE(std::isfinite(read.user.coin));
+    EXPECT_EQ(read.user.fightReward, 0);
+    EXPECT_EQ(read.user.name, data.user.name);
+}
+
+TEST(DataManager, StartsAFirstRunWithTheFirstCustomerAndTheStory)
+{
+    Driver stage = DataStage();
+    EXPECT_TRUE(*DataManager::isFirstStoryTelling);
+    EXPECT_TRUE(WasLogged("CreateData in "));
+    EXPECT_EQ(DataManager::UserData()->LastTimeUpdate().Year(), 1999);
+    EXPECT_EQ(DataManager::CurrentPlayer()->id, "player_0");
+    EXPECT_EQ(DataManager::CurrentExercise()->name, "Overhead Press");
+
+    Reload(stage);
+    EXPECT_FALSE(*DataManager::isFirstStoryTelling);
+    EXPECT_TRUE(DataManager::IsFirstTime());
+    EXPECT_EQ(DataManager::UserData()->Session(), 0);
+}
+
+TEST(DataManager, RestoresEverySavedFieldAcrossTwoCustomers)
+{
+    Driver stage = DataStage();
+    const ExercisesAsset* exercises = &DataManager::ExercisesAsset();
+    Upgrade(0, 20);
+    Upgrade(1, 3);
+    const double reachedPrice = exercises->At(1).costUpgrade;
+    DataManager::CurrentPlayer()->lvBoss = 2;
+    DataManager::CurrentPlayer()->timeCountCustomer = 12.3f;
+
+    // No save has been written since those upgrades.
+    DataManager::ChangePlayer("player_1");
+    EXPECT_EQ(exercises->At(0).level, 0);
+    EXPECT_FALSE(exercises->At(1).isUnlocked);
+    Upgrade(0, 4);
+    DataManager::UserData()->coin = 0.1 + 0.2;
+    StageData& arena = *DataManager::StagesAsset().GetStageByIndex(2);
+    arena.totalPass = 7;
+    arena.star = 3;
+    DataManager::UserData()->star = 3;
+    DataManager::QuestAsset().At(QuestAsset::ReachLevel).id += "Marco;";
+    DataManager::QuestAsset().At(QuestAsset::WinFights).countQuest = 2;
+    DataManager::SaveGameData();
+    const GameData before = *DataManager::GameData();
+
+    Reload(stage);
+    DataManager::SaveGameData();
+    DataManager::UserData()->lastTimeUpdate = before.user.lastTimeUpdate;
+    EXPECT_EQ(WriteSaveDocument(*DataManager::GameData()), WriteSaveDocument(before));
+    EXPECT_EQ(DataManager::CurrentPlayer()->id, "player_1");
+    EXPECT_EQ(DataManager::CurrentStage()->totalPass, 7);
+    EXPECT_EQ(DataManager::QuestAsset().At(QuestAsset::ReachLevel).id, "1Marco;");
+
+    exercises = &DataManager::ExercisesAsset();
+    DataManager::ChangePlayer("player_0");
+    EXPECT_EQ(exercises->At(0).level, 20);
+    EXPECT_EQ(exercises->At(1).costUpgrade, reachedPrice);
+    DataManager::ChangePlayer("player_1");
+    EXPECT_EQ(exercises->At(0).level, 4);
+    EXPECT_EQ(exercises->At(1).costUpgrade, exercises->baseCostUpgrade[1]) << "not the other customer's price";
+}
+
+TEST(DataManager, FightsTheLastTournamentAgainOnceTheRankIsPastIt)
+{
+    Driver stage = DataStage(SavedAt({.customer = 9, .isChampion = true}));
+    EXPECT_EQ(DataManager::UserData()->rank, 10);
+    EXPECT_EQ(DataManager::CurrentBossInfo()->index, 49);
+    EXPECT_EQ(DataManager::PlayerLevelCampaign(), 50);
+}
+
+TEST(DataManager, BringsPoisonousValuesIntoRangeAndKeepsTheRest)
+{
+    Driver stage = LoadedFrom(R"({"user": {"rank": -3, "coin": NaN, "fightReward": 1e999, "tutorialStep": 7},
+        "unknown": [Infinity], "questSaveDatas": [{"index": 0, "isUnlocked": true, "level": 99, "countQuest": 5}],
+        "savePlayers": [{"id": "gone"}, {"id": "player_0", "level": 99, "lvBoss": 1e12, "totalIncome": -Infinity}],
+        "multiPlayers": [{"player_id": "player_0", "exerciseData": [
+            {"id": "Boy_WK_Overhead_Press", "isUnlocked": true, "level": 2, "levelMax": 70, "costUpgrade": -5}]}]})");
+    const UserData& user = *DataManager::UserData();
+    EXPECT_EQ(user.rank, 0);
+    EXPECT_EQ(user.coin, 0);
+    EXPECT_TRUE(std::isfinite(user.fightReward));
+    EXPECT_EQ(user.tutorialStep, 7);
+    EXPECT_EQ(DataManager::CurrentPlayer()->level, DataManager::CurrentPlayer()->levelMax);
+    EXPECT_EQ(DataManager::CurrentPlayer()->totalIncome, 0);
+    EXPECT_EQ(DataManager::CurrentBossInfo()->index, 4);
+    EXPECT_EQ(DataManager::CurrentExercise()->level, 2);
+    EXPECT_GT(DataManager::CurrentExercise()->costUpgrade, DataManager::ExercisesAsset().baseCostUpgrade[0]);
+    const QuestData& quest = DataManager::QuestAsset().At(0);
+    EXPECT_EQ(quest.level + 1, int(quest.NumberOfAction.size()));
+    EXPECT_EQ(quest.countQuest, 5);
+    EXPECT_TRUE(WasLogged("out of range"));
+}
+
+TEST(DataManager, SetsAnUnreadableDocumentAsideWithoutOverwritingAnEarlierOne)
+{
+    for (const std::string text : {R"({"user":{"coin":12)", "[]", R"({"savePlayers":7})", R"({"user":"\)"}) {
+        Driver stage = LoadedFrom(text);
+        EXPECT_EQ(stage.Prefs().GetString("KEY_SAVE_DATA_UNREADABLE"), text);
+        EXPECT_EQ(DataManager::UserData()->coin, 0);
+    }
+    Driver stage = DataStage({.prefs = {{Key, "second"}, {"KEY_SAVE_DATA_UNREADABLE", "first"}}});
+    EXPECT_EQ(stage.Prefs().GetString("KEY_SAVE_DATA_UNREADABLE"), "first");
+    EXPECT_EQ(stage.Prefs().GetString("KEY_SAVE_DATA_UNREADABLE_2"), "second");
+}
+
+TEST(DataManager, TellsThePlayerOfAnUnreadableDocumentAndGoesOn)
+{
+    Driver game({.prefs = {{Key, "{"}}});
+    ASSERT_TAP(game, "PopupMes/confirmButton");
+    EXPECT_TRUE(game.WaitForScene("StrongBeginning"));
+}
+
+TEST(PlayerPrefSave, OnlyTheTwoPurchaseFlagsWaitForALaterFlush)
+{
+    Driver stage = DataStage();
+    PlayerPrefSave::DollarIncomeBonusLevel.Set(3);
+    PlayerPrefSave::IsDoubleIncome.Set(true);
+    stage.Kill();
+    Reload(stage);
+    EXPECT_EQ(stage.Prefs().GetInt("KEY_COIN_INCOME_BONUS_LEVEL"), 3);
+    EXPECT_FALSE(PlayerPrefSave::IsDoubleIncome());
+}
+
+} // namespace
+} // namespace liftora

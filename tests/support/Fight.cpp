@@ -1,0 +1,36 @@
+#include "support/Fight.h"
+
+namespace liftora {
+
+void StartFight(Driver& game)
+{
+    ASSERT_TAP(game, "UIMainScreen/fightBtn");
+    ASSERT_TAP(game, "UIFighting/fightBtn");
+    ASSERT_TRUE(game.WaitFor("fightButton"));
+}
+
+double FightToKnockout(Driver& game, int framesPerTap)
+{
+    constexpr int FramesInATap = 2;
+    constexpr double Longest = 120;
+
+    const double start = Time::Elapsed(TimeBase::Real);
+    const auto elapsed = [start] { return Time::Elapsed(TimeBase::Real) - start; };
+    game.Tap("fightButton");
+    while (!game.Find("objKo") && !game.Find("objYouLose") && elapsed() < Longest) {
+        game.Frames(framesPerTap > 0 ? framesPerTap - FramesInATap : 30);
+        if (framesPerTap > 0)
+            game.Tap("fightButton");
+    }
+    return elapsed();
+}
+
+void FightToResult(Driver& game, bool keepTapping)
+{
+    ASSERT_TRUE(game.WaitFor("fightButton"));
+    FightToKnockout(game, keepTapping ? 12 : 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Find("UIGameOver"); }));
+    game.Wait(1);
+}
+
+} // namespace liftora
