@@ -205,7 +205,8 @@ TEST(ShippedCatalogs, ABadFileStopsTheLaunchWithItsNameAndTheField)
             ADD_FAILURE() << name << " was accepted";
         } catch (const std::runtime_error& error) {
             const std::string message = error.what();
-            EXPECT_TRUE(message.find(name) != message.npos && message.find(broken.complaint) != message.npos) << message;
+            EXPECT_TRUE(message.find(name) != message.npos && message.find(broken.complaint) != message.npos)
+                << message;
         }
         ReplaceFile(path, sound);
     }

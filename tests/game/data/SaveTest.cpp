@@ -32,8 +32,9 @@ void Upgrade(int exercise, int times)
 TEST(SaveDocument, HasExactlyThisForm)
 {
     const auto common = [](const char* id, int index) {
-        return fmt::format(R"({{"name":"","id":"{}","idThumb":"","index":{},"description":"","unlockType":4,)"
-                           R"("unlockPrice":1,"isUnlocked":true,"isSelected":true,"count":2,"countHit":0,"unlockPay":3,)",
+        return fmt::format(
+            R"({{"name":"","id":"{}","idThumb":"","index":{},"description":"","unlockType":4,)"
+            R"("unlockPrice":1,"isUnlocked":true,"isSelected":true,"count":2,"countHit":0,"unlockPay":3,)",
             id, index);
     };
     const std::string document

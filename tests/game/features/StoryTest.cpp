@@ -11,8 +11,8 @@ namespace {
 
 Driver FirstLaunch(bool withFight, bool withComic)
 {
-    return Driver({.remoteJson
-        = fmt::format(R"({{"ONOff_Strong_Beginning": {}, "ONOff_Comic": {}}})", withFight, withComic)});
+    return Driver(
+        {.remoteJson = fmt::format(R"({{"ONOff_Strong_Beginning": {}, "ONOff_Comic": {}}})", withFight, withComic)});
 }
 
 bool WasReported(const Driver& game, std::string_view storyStep)

@@ -60,7 +60,8 @@ TEST(RemoteValues, OutlastLaunchesWhoseFetchFails)
 {
     const TemporaryFolder data;
     WithServices({.dataFolder = data.Path(), .remoteJson = R"({"inter_interval": 7, "ONOff_Comic": false})"});
-    for (DriverOptions options : {DriverOptions{.remoteJson = "not JSON"}, DriverOptions{.providers{.offline = true}}}) {
+    for (DriverOptions options :
+        {DriverOptions{.remoteJson = "not JSON"}, DriverOptions{.providers{.offline = true}}}) {
         options.dataFolder = data.Path();
         Driver stage = WithServices(options);
         EXPECT_EQ(FirebaseManager::live->timeOutInter, 7);
