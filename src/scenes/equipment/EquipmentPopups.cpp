@@ -145,7 +145,7 @@ void BuildInformation(UIEquipmentInformation& popup)
     popup.progressBgImg = AddPieceBar(popup, card, "progressBgImg", TopLeft(404, 192, 328, 48));
 
     // Mid-toned, so that both the bright green and the navy of the text stand out.
-    Object& strip = Plate(card, "infoPlate", TopStrip(296, 116, 30), Color::Hex(0x62a8e8)).Owner();
+    Object& strip = Plate(card, "infoPlate", TopStrip(296, 116, 30), Color::Hex(0x6b86cf)).Owner();
     popup.infoTxt = Text(strip, "infoTxt", "", Plain(32, colors::White).Wrapped(), Fill(50, 12, 50, 12));
 
     const Place left = Bottom(-140, 84, 260, 96), right = Bottom(140, 84, 260, 96);

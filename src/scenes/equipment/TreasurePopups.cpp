@@ -149,7 +149,7 @@ void BuildTenBoxes(UIRandomTreasureBox& popup)
 
     Object& heading = Node(table, "anim");
     Rays(heading, Center(0, 30, 1100, 1100), Violet.face.WithAlpha(0.4f));
-    Tag(Node(heading, "banner", Top(0, 70, 460, 96)), "title", Violet, "TREASURE", Fill());
+    Tag(Node(heading, "banner", Top(0, 70, 460, 96)), "title", Violet, "TREASURE", Size(460, 96));
     popup.anim = heading.Add<Animator>();
     popup.anim->controller = HeadingMotion();
     popup.anim->timeBase = TimeBase::Real;

@@ -7,9 +7,9 @@ namespace liftora {
 
 namespace {
 
-const Vec3 CameraRest(0, 2.55f, -5.1f);
-constexpr float CameraPitch = 12;
-constexpr float LensShift = 0.33f; ///< Lifts the picture clear of the exercise list, and keeps the walls upright.
+const Vec3 CameraRest(0, 3.25f, -5.6f);
+constexpr float CameraPitch = 17;
+constexpr float LensShift = 0.39f; ///< Lifts the picture clear of the exercise list, and keeps the walls upright.
 
 /// Far enough from the walls and the trainee for a champion's round of 2.5 units.
 const std::vector<Vec2> ChampionSpots{{-2.1f, 3.9f}, {2.2f, 4.1f}, {-4.3f, 1.8f}, {4.3f, 1.8f}, {-5, 4.5f}, {5, 4.5f},

@@ -1,0 +1,110 @@
+#include "scenes/figure/Figure.h"
+#include "game/data/assets/MachineOverall.h"
+#include "game/data/save/DataManager.h"
+#include "game/gym/equipment/EquipmentManager.h"
+#include "scenes/figure/FigureModel.h"
+#include "scenes/figure/clips/Exercises.h"
+#include "scenes/figure/machines/Machines.h"
+#include "scenes/figure/meshes/Meshes.h"
+#include "support/Gym.h"
+
+namespace liftora {
+namespace {
+
+TEST(Shapes, FaceOutwards)
+{
+    using namespace shapes;
+    const std::vector<Shape> solids{Blob({1, 2, 3}, 4), Limb({0, -1, 0}, {0, 1, 0}, 1, 0.5f), RoundBox({1, 2, 3}, 0.1f),
+        Block({1, 2, 3}), Cylinder(1, 2), Cone(1, 2), Rod({0, 1, -1}, {0, -1, 1}, 0.2f), Star(1, 0.3f),
+        Ball(1).Scale({-1, 1, 1})};
+    for (const Shape& solid : solids) {
+        SCOPED_TRACE(&solid - solids.data());
+        for (std::size_t i = 0; i < solid.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return solid.vertices[solid.indices[i + n]]; };
+            const Vec3 a = corner(0).position;
+            const Vec3 face = glm::cross(corner(1).position - a, corner(2).position - a);
+            ASSERT_GT(glm::dot(face, a), 0);
+            ASSERT_GT(glm::dot(face, corner(0).normal + corner(1).normal + corner(2).normal), 0);
+        }
+    }
+}
+
+TEST(Figure, FightClipsRaiseTheirEventsOnceAndInOrder)
+{
+    Driver stage = EmptyStage();
+    Animator& animator = FigureModel(Scenes::Create("Fighter"), controllers::Fighter()).animator;
+    std::string events;
+    animator.clipEvent.Add(&animator, [&events](std::string_view name) { events += std::string(name) + " "; });
+    const auto play = [&](const char* trigger, int variant) {
+        animator.SetFloat(AnimatorId("Param_fighting"), float(variant));
+        animator.SetTrigger(AnimatorId(trigger));
+        stage.Wait(2);
+        return std::exchange(events, {});
+    };
+
+    for (int variant = 0; variant < 6; ++variant)
+        EXPECT_EQ(play("Attack", variant), "EventAnimAttack ");
+    for (const char* finisher : {"Attack_Knockout", "Attack_Knockout_Boss"})
+        EXPECT_EQ(play(finisher, 0), "EventStartTimeScale EventAnimAttack EventAnimAttackFinish ");
+    EXPECT_EQ(animator.StateName(), "Idle");
+}
+
+TEST(Figure, KeepsItsFeetOnTheFloorAndItsHandsOnTheBar)
+{
+    const Driver stage = EmptyStage();
+    const FigureModel model(Scenes::Create("Trainee"), controllers::Gym());
+    const auto at
+        = [&](rig::Bone bone) { return model.BoneObject(rig::Root).ToLocal(model.BoneObject(bone).Position()); };
+    for (int step = 0; step < 24; ++step) {
+        const auto pose = [&](const std::string& name) {
+            model.animator.Play("Boy_WK_" + name, float(step) / 24);
+            model.animator.Pose();
+        };
+        for (const char* lift : {"Overhead_Press", "Squat", "Deadlift", "Kettlebell_Swing", "Bench_Press"}) {
+            pose(lift);
+            EXPECT_NEAR(at(rig::FootL).y, rig::AnkleY, 0.02f) << lift << " " << step;
+            EXPECT_LT(glm::distance((at(rig::HandL) + at(rig::HandR)) / 2.0f, at(rig::Bar)), 0.02f) << lift;
+        }
+        pose("Pull_Up");
+        EXPECT_LT(glm::distance(at(rig::Bar), station::PullUpBar), 0.02f) << step;
+        pose("Exercise_Bike");
+        EXPECT_LT(glm::distance(at(rig::HandR), station::Handlebar), 0.02f) << step;
+    }
+}
+
+TEST(Figure, HasTheArtThatTheCatalogsName)
+{
+    const Driver game = InGym();
+    const SkinAsset& skins = *DataManager::CurrentPlayer()->skinAsset;
+    for (const auto& list : {skins.textureSkinWhite, skins.textureSkinBlack, skins.textureHair, skins.textureBeard,
+             skins.textureClothes, skins.iconHair, skins.iconBeard, skins.iconHairCustomer, skins.iconBeardCustomer}) {
+        for (const Sprite& sprite : list)
+            EXPECT_TRUE(sprite.Exists()) << sprite.Path();
+    }
+    EXPECT_LE(int(skins.textureBeard.size()), meshes::BeardModels);
+    for (const EquipmentType type : EquipmentTypes) {
+        for (int id = 0; id < EquipmentManager::ItemsPerType; ++id) {
+            const EquipmentInformation& item = EquipmentManager::ItemOf(type, id);
+            EXPECT_TRUE(item.icon.Exists() && item.texture.Exists()) << item.name;
+        }
+    }
+
+    const auto& exercises = DataManager::ExercisesAsset().list;
+    ASSERT_EQ(exercises.size(), ExerciseMotions().size());
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        EXPECT_EQ(exercises[i]->id, ExerciseMotions()[i].Id());
+        EXPECT_TRUE(exercises[i]->spIcon.Exists() && exercises[i]->spIconMax.Exists()) << exercises[i]->id;
+        const Machine& row = MachineOverall::Instance().listMachine.at(i);
+        EXPECT_EQ(row.nameAni, exercises[i]->id);
+        for (int level = 0; level < MachineLevels; ++level) {
+            const ChildMachine& child = row.listMachineItem.at(0).listChildMachine.at(level);
+            const Shape shape = MachineModels()[i].level(level, Detail::High);
+            EXPECT_GT(shape.TriangleCount(), 0) << child.nameAsset;
+            for (const Vertex& vertex : shape.vertices)
+                ASSERT_LT(vertex.bones[0], child.nameChildBones.size()) << child.nameAsset;
+        }
+    }
+}
+
+} // namespace
+} // namespace liftora
