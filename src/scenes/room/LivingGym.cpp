@@ -22,6 +22,25 @@ namespace {
 /// The off-stage figures each have a layer that only their own camera draws.
 constexpr int CustomerLayer = 9, OpponentLayer = 10, EquipmentLayer = 11;
 
+/// The view is lifted clear of the main screen's panel; while a reveal hides that, it settles to the middle.
+class ViewFraming : public Component {
+public:
+    Ref<Camera> camera;
+    Ref<Object> mainScreen;
+
+private:
+    void Awake() override { lifted = camera->lensShift; }
+
+    void LateUpdate() override
+    {
+        constexpr float Rate = 6;
+        const Vec2 goal = mainScreen->IsActiveSelf() ? lifted : Vec2(0);
+        camera->lensShift = Lerp(camera->lensShift, goal, Rate * Time::RealDelta());
+    }
+
+    Vec2 lifted{0};
+};
+
 /// A camera that looks back along -z at a figure on the origin of `parent`.
 Object& AddPortraitCamera(Object& parent, std::string name, int layer)
 {
@@ -120,6 +139,10 @@ void AddLivingGym(GameUIManager& manager, Object& root)
     room.uiMainScreen = manager.mainScreen->Owner();
     room.uiBooster = manager.mainScreen->uiBooster;
     room.uiRewardAdsMoney = manager.uiRewardAdsMoney;
+
+    auto& framing = gym.camera->Owner().Add<ViewFraming>();
+    framing.camera = gym.camera;
+    framing.mainScreen = room.uiMainScreen;
 }
 
 CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place)

@@ -18,16 +18,6 @@ constexpr float BonusPerLevel = 0.02f;
 
 using E = EquipmentManager;
 
-/// By kind, then by type.
-constexpr std::array<std::array<Stored<std::string>, EquipmentData::TypeCount>, 3> StoredLists{{
-    {E::ListCurrentShoesPiece, E::ListCurrentGauntletPiece, E::ListCurrentHatPiece, E::ListCurrentHeadphonePiece,
-        E::ListCurrentClothesPiece},
-    {E::ListCurrentShoesLevel, E::ListCurrentGauntletLevel, E::ListCurrentHatLevel, E::ListCurrentHeadphoneLevel,
-        E::ListCurrentClothesLevel},
-    {E::ListCurrentShoesWear, E::ListCurrentGauntletWear, E::ListCurrentHatWear, E::ListCurrentHeadphoneWear,
-        E::ListCurrentClothesWear},
-}};
-
 /// Whatever is missing or unreadable is 0.
 std::vector<int> ParseList(const std::string& text)
 {
@@ -62,32 +52,55 @@ void EquipmentManager::OnPause(bool paused)
 
 void EquipmentManager::LoadData()
 {
-    for (int kind = 0; kind < KindCount; ++kind) {
-        for (int type = 0; type < EquipmentData::TypeCount; ++type) {
-            const std::string text = StoredLists[kind][type]();
-            lists[kind][type] = ParseList(text);
+    for (const EquipmentType type : EquipmentTypes) {
+        for (int kind = 0; kind < KindCount; ++kind) {
+            const ListPlace& place = PlaceOf(kind, type);
+            const std::string text = place.stored();
+            this->*place.list = ParseList(text);
             if (text.empty())
-                StoredLists[kind][type].Set(ToJson(lists[kind][type]));
+                place.stored.Set(ToJson(this->*place.list));
         }
-    }
-    for (std::vector<int>& levels : lists[Level]) {
-        for (int& level : levels)
+        for (int& level : *GetLevelDataByType(type))
             level = std::clamp(level, 0, EquipmentData::MaxLevel);
     }
 }
 
 void EquipmentManager::SaveData() const
 {
-    for (int kind = 0; kind < KindCount; ++kind) {
-        for (int type = 0; type < EquipmentData::TypeCount; ++type)
-            StoredLists[kind][type].SetUnflushed(ToJson(lists[kind][type]));
+    for (const EquipmentType type : EquipmentTypes) {
+        for (int kind = 0; kind < KindCount; ++kind) {
+            const ListPlace& place = PlaceOf(kind, type);
+            place.stored.SetUnflushed(ToJson(this->*place.list));
+        }
     }
     Prefs().Flush();
 }
 
+const EquipmentManager::ListPlace& EquipmentManager::PlaceOf(int kind, EquipmentType type)
+{
+    static constexpr std::array<ListPlace, KindCount * EquipmentTypes.size()> Places{{
+        {&E::listCurrentShoesPiece, ListCurrentShoesPiece},
+        {&E::listCurrentGauntletPiece, ListCurrentGauntletPiece},
+        {&E::listCurrentHatPiece, ListCurrentHatPiece},
+        {&E::listCurrentHeadphonePiece, ListCurrentHeadphonePiece},
+        {&E::listCurrentClothesPiece, ListCurrentClothesPiece},
+        {&E::listCurrentShoesLevel, ListCurrentShoesLevel},
+        {&E::listCurrentGauntletLevel, ListCurrentGauntletLevel},
+        {&E::listCurrentHatLevel, ListCurrentHatLevel},
+        {&E::listCurrentHeadphoneLevel, ListCurrentHeadphoneLevel},
+        {&E::listCurrentClothesLevel, ListCurrentClothesLevel},
+        {&E::listCurrentShoesWear, ListCurrentShoesWear},
+        {&E::listCurrentGauntletWear, ListCurrentGauntletWear},
+        {&E::listCurrentHatWear, ListCurrentHatWear},
+        {&E::listCurrentHeadphoneWear, ListCurrentHeadphoneWear},
+        {&E::listCurrentClothesWear, ListCurrentClothesWear},
+    }};
+    return Places.at(kind * EquipmentTypes.size() + std::size_t(type));
+}
+
 std::vector<int>* EquipmentManager::ListOf(Kind kind, EquipmentType type)
 {
-    return int(type) >= 0 && int(type) < EquipmentData::TypeCount ? &lists[kind][int(type)] : nullptr;
+    return std::ranges::count(EquipmentTypes, type) > 0 ? &(this->*PlaceOf(kind, type).list) : nullptr;
 }
 
 const EquipmentInformation& EquipmentManager::ItemOf(EquipmentType type, int id)
@@ -97,8 +110,8 @@ const EquipmentInformation& EquipmentManager::ItemOf(EquipmentType type, int id)
 
 EquipmentProgress EquipmentManager::ProgressOf(EquipmentType type, int id) const
 {
-    const int level = lists[Level].at(int(type)).at(id);
-    return {ItemOf(type, id), level, lists[Piece][int(type)].at(id), IsWorn(type, id)};
+    const int level = Entry(Level, type, id);
+    return {ItemOf(type, id), level, Entry(Piece, type, id), IsWorn(type, id)};
 }
 
 bool EquipmentManager::CanUpgradeAny(EquipmentType type) const
@@ -112,7 +125,7 @@ bool EquipmentManager::CanUpgradeAny(EquipmentType type) const
 
 void EquipmentManager::AddPieces(EquipmentType type, int id, int count)
 {
-    int& pieces = lists[Piece].at(int(type)).at(id);
+    int& pieces = Entry(Piece, type, id);
     pieces = SaturateToInt(double(pieces) + count);
     SaveData();
 }
@@ -122,14 +135,14 @@ bool EquipmentManager::Upgrade(EquipmentType type, int id)
     const EquipmentProgress progress = ProgressOf(type, id);
     if (!progress.CanUpgrade())
         return false;
-    ++lists[Level][int(type)][id];
+    ++Entry(Level, type, id);
     AddPieces(type, id, -progress.Required());
     return true;
 }
 
 void EquipmentManager::SetWorn(EquipmentType type, int id, bool worn)
 {
-    lists[Wear].at(int(type)).at(id) = worn ? 1 : 0;
+    Entry(Wear, type, id) = worn ? 1 : 0;
     SaveData();
 }
 
@@ -140,7 +153,7 @@ double EquipmentManager::GetBonusFromEquipment(const PlayerData* customer) const
     int levels = 0;
     for (const EquipmentType type : EquipmentTypes) {
         if (IsWorn(type, customer->index))
-            levels += lists[Level][int(type)].at(customer->index);
+            levels += Entry(Level, type, customer->index);
     }
     return customer->totalIncome * (*CharacterIdle::isX2Income ? 2 : 1) * double(float(levels) * BonusPerLevel);
 }

@@ -61,7 +61,7 @@ public:
 
     static const EquipmentInformation& ItemOf(EquipmentType type, int id);
     EquipmentProgress ProgressOf(EquipmentType type, int id) const;
-    bool IsWorn(EquipmentType type, int id) const { return lists[Wear].at(int(type)).at(id) == 1; }
+    bool IsWorn(EquipmentType type, int id) const { return Entry(Wear, type, id) == 1; }
     /// Whether any item of the type has the pieces for its next level.
     bool CanUpgradeAny(EquipmentType type) const;
 
@@ -82,9 +82,23 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override { OnPause(true); }
 
-    std::vector<int>* ListOf(Kind kind, EquipmentType type);
+    /// A list and where it is stored.
+    struct ListPlace {
+        std::vector<int> EquipmentManager::*list;
+        Stored<std::string> stored;
+    };
 
-    std::array<std::array<std::vector<int>, EquipmentData::TypeCount>, KindCount> lists;
+    static const ListPlace& PlaceOf(int kind, EquipmentType type);
+    std::vector<int>* ListOf(Kind kind, EquipmentType type);
+    int& Entry(Kind kind, EquipmentType type, int id) { return (this->*PlaceOf(kind, type).list).at(id); }
+    int Entry(Kind kind, EquipmentType type, int id) const { return (this->*PlaceOf(kind, type).list).at(id); }
+
+    std::vector<int> listCurrentShoesPiece, listCurrentGauntletPiece, listCurrentHatPiece, listCurrentHeadphonePiece,
+        listCurrentClothesPiece;
+    std::vector<int> listCurrentShoesLevel, listCurrentGauntletLevel, listCurrentHatLevel, listCurrentHeadphoneLevel,
+        listCurrentClothesLevel;
+    std::vector<int> listCurrentShoesWear, listCurrentGauntletWear, listCurrentHatWear, listCurrentHeadphoneWear,
+        listCurrentClothesWear;
 };
 
 } // namespace liftora

@@ -25,9 +25,9 @@ Pose OverheadPress(float phase)
     return Pose()
         .Hips({0, 0.772f - 0.06f * dip, 0})
         .Chest({-5 * passing, 0, 0})
-        .Head({-6 * passing, 0, 0})
+        .Head({-12 * up, 0, 0})
         .Feet({0.21f, 0, 0})
-        .Hands({0.52f, Lerp(1.3f, 2.1f, up), 0.35f - 0.22f * std::pow(up, 8.0f)})
+        .Hands({0.52f, Lerp(1.3f, 2.08f, up), 0.34f + 0.11f * passing - 0.05f * up})
         .Elbows({0.8f, -1, 0.1f})
         .Face(Effort(passing));
 }

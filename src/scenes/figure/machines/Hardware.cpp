@@ -28,7 +28,7 @@ Shape Hardware::Wheel(float radius, float thickness, Vec3 center, std::uint32_t 
 Shape Hardware::Drum(float radius, float height, Vec3 center, std::uint32_t color) const
 {
     const float half = height / 2;
-    const int sides = radius > 0.12f ? 18 : 10;
+    const int sides = radius > 0.12f ? 16 : 8;
     Shape drum = IsFine() ? Cylinder(radius, height, sides)
                           : Lathe({{0, -half}, {radius, -half}, {radius, half}, {0, half}}, radius > 0.2f ? 8 : 6);
     return drum.At(center).Paint(color);

@@ -55,8 +55,10 @@ Shape HeadAndFace(const Build& build)
     Shape head = Blob(HeadRadii, HeadSquareness, build.Sides(22, 12)).At(HeadCenter).Texel(swatch::Main);
     head
         += Blob({0.04f, 0.06f, 0.045f}, 2, build.Sides(10, 5)).At({0.29f, 1.66f, 0.01f}).Texel(swatch::Main).Mirrored();
-    head
-        += Blob({0.042f, 0.034f, 0.04f}, 2, build.Sides(10, 5)).At(OnFace(0, 1.615f)).Texel(swatch::Trim).Outline(0.4f);
+    head += Blob({0.042f, 0.034f, 0.04f}, 2, build.Sides(10, 5))
+                .At(OnFace(0, 1.615f))
+                .Texel(swatch::Trim)
+                .Outline(build.FineLine(0.4f));
     head.Bone(Head);
 
     Shape brow = Spot(build, {0.072f, 0.021f}, 0.004f, 0x3a2530);
@@ -73,14 +75,14 @@ Shape Torso(const Build& build)
                         .Turn({-8, 12, 6})
                         .At(build({0.07f, 1.24f, 0.05f}, {0.165f, 1.245f, 0.165f}))
                         .Bone(Chest)
-                        .Outline(build(0.1f, 0.8f));
+                        .Outline(build.FineLine(build(0.1f, 0.8f)));
     for (int row = 0; row < build.Sides(3, 2); ++row) {
         const float y = 1.085f - 0.074f * float(row);
         const float share = Clamp01((y - 0.88f) / 0.2f);
         const Vec3 place = build({0.04f, y, 0.07f}, {0.06f, y, 0.172f - 0.016f * float(row)});
         muscles += Blob(build({0.04f, 0.036f, 0.03f}, {0.062f, 0.043f, 0.045f}), 2.8f, build.Sides(8, 4))
                        .At(place)
-                       .Outline(build(0.1f, 0.55f))
+                       .Outline(build.FineLine(build(0.1f, 0.55f)))
                        .Edit([share](Vertex& vertex) {
                            vertex.bones = {Hips, Chest};
                            vertex.secondWeight = share;
@@ -102,7 +104,7 @@ Shape Arm(const Build& build)
                .At(shoulder + build(Vec3(0), {0.008f, -0.012f, 0}));
     arm += Blob(build({0.03f, 0.07f, 0.03f}, {0.105f, 0.122f, 0.115f}), 2, build.Sides(12, 6))
                .At(shoulder + build({0, -0.2f, 0.005f}, {0, -0.215f, 0.068f}))
-               .Outline(0.7f);
+               .Outline(build.FineLine(0.7f));
     if (build.IsFine()) {
         arm += Blob(build({0.025f, 0.07f, 0.025f}, {0.095f, 0.12f, 0.09f}), 2, 10)
                    .At(shoulder + build({0, -0.18f, 0}, {0.01f, -0.19f, -0.06f}))

@@ -96,7 +96,7 @@ Vec3 OnFace(float x, float y, float lift)
 
 Shape SkullCap(const Build& build, const std::vector<float>& edge, float thickness)
 {
-    const int sides = build.Sides(24, 12), rows = build.Sides(7, 4);
+    const int sides = build.Sides(22, 12), rows = build.Sides(6, 4);
     return shapes::Surface(sides, rows, [&](int column, int row) {
         const float turn = float(column % sides) / float(sides);
         const float reach = ValueAlong(edge, 1 - std::abs(1 - 2 * turn));

@@ -16,6 +16,8 @@ struct Build {
     float operator()(float scrawny, float huge) const { return Lerp(scrawny, huge, muscle); }
     Vec3 operator()(Vec3 scrawny, Vec3 huge) const { return Lerp(scrawny, huge, muscle); }
     bool IsFine() const { return detail == Detail::High; }
+    /// An outline that only the fine model can afford.
+    float FineLine(float width) const { return IsFine() ? width : 0; }
     int Sides(int fine, int coarse) const { return IsFine() ? fine : coarse; }
 };
 

@@ -15,7 +15,7 @@ Shape Band(const Build& build, Vec3 center, float radius, float height)
     const std::vector<Vec2> rounded{
         {radius * 0.6f, -half}, {radius, -half * 0.7f}, {radius, half * 0.7f}, {radius * 0.6f, half}};
     const std::vector<Vec2> plain{{radius, -half}, {radius, half}};
-    return Lathe(build.IsFine() ? rounded : plain, build.Sides(12, 6)).At(center).Outline(0.7f);
+    return Lathe(build.IsFine() ? rounded : plain, build.Sides(12, 6)).At(center).Outline(build.FineLine(0.7f));
 }
 
 /// Shorts whose legs end `length` below the hip.
@@ -32,7 +32,7 @@ Shape Pants(const Build& build, float length, float waistHeight)
             {leg * 0.4f, length + 0.005f}})
                        .Texel(swatch::Main);
     if (build.IsFine())
-        sleeve += Band(build, hip - Vec3(0, length - 0.01f, 0), leg + 0.006f, 0.035f).Texel(swatch::Trim).Outline(0.5f);
+        sleeve += Band(build, hip - Vec3(0, length - 0.01f, 0), leg + 0.006f, 0.035f).Texel(swatch::Trim).Outline(0);
     pants += BothSides(sleeve.Bone(ThighR));
     return pants += Trunk(build, 0.82f, 0.82f + waistHeight, 0.026f).Bone(Hips).Texel(swatch::Trim);
 }
