@@ -4,14 +4,12 @@
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/features/main/UIMainScreen.h"
 #include "game/framework/events/EventDispatcher.h"
-#include "game/framework/flow/SceneController.h"
-#include "game/framework/state/GameStateManager.h"
 #include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/room/CharUnlockedIdle.h"
 #include "game/gym/room/MachineController.h"
 #include "game/gym/room/PTController.h"
 #include "game/gym/room/WorkOutRoom.h"
-#include "support/Gym.h"
+#include "support/Fight.h"
 
 namespace liftora {
 namespace {
@@ -25,26 +23,15 @@ std::string RoomLook()
     return look;
 }
 
-/// Comes back to the gym as from a fight that has just been won.
-void ReturnFromWin(Driver& game)
-{
-    Scenes::Register("Ring", [](Object&) {});
-    Scenes::Load("Ring");
-    game.Frames(2);
-    PlayerData& customer = *DataManager::CurrentPlayer();
-    customer.isChampion = customer.lvBoss == LadderLength - 1;
-    customer.lvBoss += customer.isChampion ? 0 : 1;
-    GameStateManager::Complete();
-    Scenes::Load(AllSceneName::Gym);
-    ASSERT_TRUE(game.WaitUntil([] { return WorkOutRoom::Instance && WorkOutRoom::Instance->isUpgradeRoom; }));
-}
-
 TEST(Room, EachWinOfTheFirstCustomerRevealsItsPart)
 {
-    Driver game = InGym({.level = 12});
+    Driver game = InGym({.fullyTrained = true});
     std::string look = "ddddd";
     for (int part = 0; part < LadderLength; ++part) {
-        ReturnFromWin(game);
+        StartFight(game);
+        FightToResult(game);
+        ASSERT_TAP(game, "winBackBtn");
+        ASSERT_TRUE(game.WaitUntil([] { return WorkOutRoom::Instance && WorkOutRoom::Instance->isUpgradeRoom; }));
         EXPECT_EQ(RoomLook(), look);
         EXPECT_FALSE(game.Find("UIMainScreen"));
 
