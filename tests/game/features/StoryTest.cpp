@@ -86,6 +86,7 @@ TEST(Story, AReplayKeepsTheRegisterAndDoesNotPayTheTimeAwayAgain)
     Driver game = InGym({.level = 5, .secondsAway = 3600});
     ASSERT_TAP(game, "UiOffline/closeBtn");
     game.Wait(10);
+    game.Back(); // The daily login, which follows the offline earnings.
     PostEvent(EventID::OnUseBooster, MessengerBooster{TypeBooster::Speed, true});
     ASSERT_TAP(game, "settingBtn");
     ASSERT_TAP(game, "storyBtn");
