@@ -112,6 +112,8 @@ void Shell::Run(std::string_view command, std::string_view arguments, Json& answ
         answer["text"] = *text;
     } else if (command == "look") {
         Look(answer);
+    } else if (command == "autoplay") {
+        bot.Play(PopSeconds(arguments));
     } else if (command == "events") {
         Json& events = answer["events"] = Json::array();
         for (const AnalyticsEvent& event : game.TakeEvents())

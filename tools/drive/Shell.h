@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/Screenshot.h"
+#include "driver/Bot.h"
 #include "driver/Driver.h"
 #include "engine/storage/Json.h"
 
@@ -21,6 +22,7 @@ private:
     void Shoot(const std::string& pngPath, Json& answer);
 
     Driver game;
+    Bot bot{game};
     std::optional<Screenshot> screenshot; ///< Made for the first shot: nothing else needs OpenGL.
     bool hasQuit = false;
 };

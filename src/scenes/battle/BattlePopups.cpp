@@ -1,5 +1,6 @@
 #include "engine/ui/CameraView.h"
 #include "engine/world/Camera.h"
+#include "scenes/room/LivingGym.h"
 #include "game/battle/arena/BattleController.h"
 #include "game/battle/display/FighterPanels.h"
 #include "game/battle/fighters/PlayerUi3D.h"
@@ -18,18 +19,6 @@ namespace {
 
 using namespace kit;
 
-/// One of the gym's cameras that show a figure.
-Ref<Camera> GymCamera(std::string_view name)
-{
-    const Object* object = Scenes::ActiveRoot().Find(name);
-    return object ? object->Get<Camera>() : nullptr;
-}
-
-void ShowCamera(Object& parent, Ref<Camera> camera, Place place)
-{
-    Node(parent, "figure", place).Add<CameraView>().camera = camera;
-}
-
 Label& AddStat(Object& column, const char* name, Sprite icon, float y)
 {
     Object& row = Card(column, "stat", Bottom(0, y, 280, 58), Sand).Owner();
@@ -37,14 +26,14 @@ Label& AddStat(Object& column, const char* name, Sprite icon, float y)
     return Text(row, name, "", Plain(34).Right(), Fill(76, 6, 22, 10));
 }
 
-InfoMatch& AddContender(Object& card, TeamType team, Ref<Camera> camera)
+InfoMatch& AddContender(Object& card, TeamType team)
 {
     const bool isRed = team == TeamType::Red;
     auto& info = Node(card, isRed ? "infoMatchChar" : "infoMatchBoss", Top(isRed ? -158 : 158, 500, 290, 570))
                      .Add<InfoMatch>();
     Object& column = info.Owner();
     Object& window = Plate(column, "window", Top(0, 170, 290, 340), isRed ? Color::Hex(0xffd9d6) : Sky).Owner();
-    ShowCamera(window, camera, Fill(5));
+    AddFigureView(window, "figure", isRed ? StageFigure::Customer : StageFigure::Opponent, Fill(5, 5, 5, 16));
     info.txtName = Tag(column, "txtName", TeamTone(team), "", Top(0, 348, 260, 58));
     info.txtHP = AddStat(column, "txtHP", "icons/heart", 155);
     info.txtDmg = AddStat(column, "txtDmg", "icons/fist", 92);
@@ -59,8 +48,8 @@ void BuildPreview(UIFighting& popup)
     popup.iconRank = Icon(card, "iconRank", "ranks/rank_1", Top(-110, 88, 60, 60));
     popup.txtNameRank = Text(card, "txtNameRank", "", Plain(38).Left(), Top(55, 90, 250, 48));
     popup.progressRanking = AddLadder(card, Top(0, 160, 520, 84));
-    popup.infoMatchChar = AddContender(card, TeamType::Red, GymCamera("cam3D"));
-    popup.infoMatchBoss = AddContender(card, TeamType::Blue, GymCamera("cam3D2"));
+    popup.infoMatchChar = AddContender(card, TeamType::Red);
+    popup.infoMatchBoss = AddContender(card, TeamType::Blue);
     Text(card, "versus", "VS", Outlined(76, Yellow.face), Top(0, 390, 130, 90));
     popup.closeBtn = CloseButton(card);
 
@@ -76,7 +65,7 @@ void BuildChampion(UIChampion& popup)
     Object& card = PopupCard(popup, "CHAMPION!", {600, 820}, Yellow);
     popup.uiAnimation = Fading(popup);
     Rays(card, Top(0, 290, 480, 480));
-    ShowCamera(card, GymCamera("cam3D"), Top(0, 290, 440, 440));
+    AddFigureView(card, "figure", StageFigure::Customer, Top(0, 290, 440, 440));
     Wobble(Icon(card, "trophy", "icons/trophy", Top(190, 440, 140, 140)).Owner());
     Text(card, "description",
         fmt::format("{} has nobody left to beat, and now earns for your gym.", DataManager::CurrentPlayer()->name),
@@ -136,7 +125,7 @@ void BuildResult(UIGameOver& popup)
     sheet.Add<ShrinkToFit>();
     popup.anim = Fading(popup);
     Rays(sheet, Top(0, 220, 640, 640), Violet.face.WithAlpha(0.6f));
-    ShowCamera(sheet, BattleController::instance->player3dUi->Owner().FindInChildren<Camera>(), Top(0, 200, 440, 440));
+    Node(sheet, "figure", Top(0, 200, 440, 440)).Add<CameraView>().camera = BattleController::instance->player3dUi->Owner().FindInChildren<Camera>();
     AddWinPanel(popup, sheet);
     AddLosePanel(popup, sheet);
     popup.fadeImg = Node(popup.Owner(), "fadeImg", Everywhere()).Add<Image>();
