@@ -2,6 +2,7 @@
 
 #include "driver/BotChoices.h"
 #include "driver/Targets.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/main/TipPointer.h"
@@ -10,6 +11,7 @@
 #include "game/features/quests/UiQuest.h"
 #include "game/framework/flow/SceneController.h"
 #include "game/framework/state/GameStateManager.h"
+#include "game/framework/ui/UIAnimation.h"
 #include "game/gym/customers/ItemCustomer.h"
 #include "game/gym/customers/UICustomer.h"
 #include "game/gym/income/DollarRegisterManager.h"
@@ -24,7 +26,8 @@ namespace {
 constexpr int FramesPerTouch = 12;
 constexpr double TrainingInterval = 0.7; ///< Seconds; a tap speeds the trainee up for a whole one.
 constexpr double Patience = 6; ///< Seconds before the back key is tried on a popup.
-constexpr Vec2 TrainingSpot{0.5f, 0.28f}; ///< Fractions of the screen, from its top left.
+/// Fractions of the screen, from its top left. Ad offers fly across them, so there is more than one.
+constexpr std::array<Vec2, 3> TrainingSpots{{{0.5f, 0.36f}, {0.68f, 0.22f}, {0.32f, 0.22f}}};
 
 /// The first running `T` below `root` that `matches`.
 template <class T, class Predicate>
@@ -98,8 +101,14 @@ void Bot::Act()
 
 void Bot::Train()
 {
-    game.Touch(TrainingSpot * Vec2(ThisDevice().screenSize));
-    lastTrained = played;
+    const Vec2 screen = ThisDevice().screenSize;
+    for (const Vec2 spot : TrainingSpots) {
+        if (!Interface::HitTest(Vec2(spot.x, 1 - spot.y) * screen)) {
+            game.Touch(spot * screen);
+            lastTrained = played;
+            return;
+        }
+    }
 }
 
 bool Bot::Tap(Object* object)
@@ -158,7 +167,8 @@ bool Bot::AnswerPopup(const std::string& popup)
     if (popup == "UIDailyLogin")
         return TapAny({"claimBtn", "closeBtn"}, popup);
     if (popup == "UIQuiz") {
-        const auto* right = FindIn<QuizAnswerBtn>(UIQuiz::instance->Owner(), std::mem_fn(&QuizAnswerBtn::IsCorrectAnswer));
+        const auto* right
+            = FindIn<QuizAnswerBtn>(UIQuiz::instance->Owner(), std::mem_fn(&QuizAnswerBtn::IsCorrectAnswer));
         return right && Tap(&right->answerBtn->Owner());
     }
     if (const auto wanted = bot::BestPermanentUpgrade(); wanted && popup == "UIUpgrade") {
@@ -174,7 +184,8 @@ bool Bot::UsePanel()
     if (UIMainScreen::Instance->uiCustomer->IsShownOrShowing()) {
         UseCustomerPanel();
     } else if (const Object* quests = game.Find("UiQuest")) {
-        const auto* due = FindIn<ItemQuest>(*quests, [](const ItemQuest& row) { return row.txtClaim->Text() == "CLAIM"; });
+        const auto* due
+            = FindIn<ItemQuest>(*quests, [](const ItemQuest& row) { return row.txtClaim->Text() == "CLAIM"; });
         if (due)
             ScrollToAndTap(due->btnClaim->Owner());
         else
@@ -191,8 +202,8 @@ bool Bot::UseCustomerPanel()
 {
     const UICustomer& panel = *UICustomer::Instance;
     if (const PlayerData* next = bot::NextCustomer()) {
-        const auto* row
-            = FindIn<ItemCustomer>(*panel.tfContent, [next](const ItemCustomer& item) { return &item.Customer() == next; });
+        const auto* row = FindIn<ItemCustomer>(
+            *panel.tfContent, [next](const ItemCustomer& item) { return &item.Customer() == next; });
         if (row && !row->objSelect->IsActive())
             return ScrollToAndTap(row->selectBtn->Owner());
         return Tap(&panel.okBtn->Owner());
@@ -203,7 +214,8 @@ bool Bot::UseCustomerPanel()
 bool Bot::FollowTip()
 {
     const Object* tips = game.Find("UITutorial");
-    const auto* tip = tips ? FindIn<TipPointer>(*tips, [](const TipPointer& it) { return it.look->IsActive(); }) : nullptr;
+    const auto* tip
+        = tips ? FindIn<TipPointer>(*tips, [](const TipPointer& it) { return it.look->IsActive(); }) : nullptr;
     return tip && Tap(tip->findTarget());
 }
 
@@ -239,13 +251,15 @@ void Bot::Observe(double seconds)
     if (int(record.champions.size()) < DataManager::UserData()->rank)
         record.champions.push_back(played);
 
-    const bool hasLost = game.Scene() == AllSceneName::Battle && GameStateManager::CurrentState() == GameState::GameOver;
+    const bool hasLost
+        = game.Scene() == AllSceneName::Battle && GameStateManager::CurrentState() == GameState::GameOver;
     if (!std::exchange(isLossCounted, hasLost) && hasLost)
         ++record.fightsLost;
 
     if (game.Scene() != AllSceneName::Gym)
         return;
-    waited = bot::BestExercise() || bot::BestPermanentUpgrade() || DataManager::IsCompleteAllEx() ? 0 : waited + seconds;
+    waited
+        = bot::BestExercise() || bot::BestPermanentUpgrade() || DataManager::IsCompleteAllEx() ? 0 : waited + seconds;
     record.longestWaits.resize(std::max(int(record.longestWaits.size()), customer.index + 1));
     record.longestWaits[customer.index] = std::max(record.longestWaits[customer.index], waited);
 }

@@ -1,7 +1,6 @@
 #include "driver/BotChoices.h"
 
 #include "game/data/save/DataManager.h"
-#include "game/data/save/PlayerPrefSave.h"
 
 namespace liftora::bot {
 namespace {
@@ -34,12 +33,12 @@ const ExerciseData* BestExercise()
 
 std::optional<UpgradeType> BestPermanentUpgrade()
 {
-    const int speedLevel = PlayerPrefSave::IncomeSpeedBonusLevel();
-    const int dollarLevel = PlayerPrefSave::DollarIncomeBonusLevel();
+    const int speedLevel = UpgradeLevel(UpgradeType::IncomeSpeedBonus);
+    const int dollarLevel = UpgradeLevel(UpgradeType::DollarIncomeBonus);
     const double price = CurrentUpgradeCost(std::min(speedLevel, dollarLevel));
     const auto exercises = OpenExercises();
-    const bool isCheapest
-        = std::ranges::all_of(exercises, [price](const ExerciseData* exercise) { return price < exercise->costUpgrade; });
+    const bool isCheapest = std::ranges::all_of(
+        exercises, [price](const ExerciseData* exercise) { return price < exercise->costUpgrade; });
     if (exercises.empty() || !isCheapest || price > DataManager::UserData()->coin)
         return std::nullopt;
     return speedLevel <= dollarLevel ? UpgradeType::IncomeSpeedBonus : UpgradeType::DollarIncomeBonus;

@@ -1,6 +1,5 @@
 #include "engine/ui/CameraView.h"
 #include "engine/world/Camera.h"
-#include "scenes/room/LivingGym.h"
 #include "game/battle/arena/BattleController.h"
 #include "game/battle/display/FighterPanels.h"
 #include "game/battle/fighters/PlayerUi3D.h"
@@ -13,6 +12,7 @@
 #include "scenes/battle/BattleParts.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/kit/Rewards.h"
+#include "scenes/room/LivingGym.h"
 
 namespace liftora::battle {
 namespace {
@@ -125,7 +125,8 @@ void BuildResult(UIGameOver& popup)
     sheet.Add<ShrinkToFit>();
     popup.anim = Fading(popup);
     Rays(sheet, Top(0, 220, 640, 640), Violet.face.WithAlpha(0.6f));
-    Node(sheet, "figure", Top(0, 200, 440, 440)).Add<CameraView>().camera = BattleController::instance->player3dUi->Owner().FindInChildren<Camera>();
+    Node(sheet, "figure", Top(0, 200, 440, 440)).Add<CameraView>().camera
+        = BattleController::instance->player3dUi->Owner().FindInChildren<Camera>();
     AddWinPanel(popup, sheet);
     AddLosePanel(popup, sheet);
     popup.fadeImg = Node(popup.Owner(), "fadeImg", Everywhere()).Add<Image>();
