@@ -85,6 +85,7 @@ TEST(Story, AReplayKeepsTheRegisterAndDoesNotPayTheTimeAwayAgain)
 {
     Driver game = InGym({.level = 5, .secondsAway = 3600});
     ASSERT_TAP(game, "UiOffline/closeBtn");
+    ASSERT_TAP(game, "UIDailyLogin/claimBtn");
     game.Wait(10);
     game.Back(); // The daily login, which follows the offline earnings.
     PostEvent(EventID::OnUseBooster, MessengerBooster{TypeBooster::Speed, true});
