@@ -7,6 +7,9 @@
 #include "providers/notifications/FileNotifications.h"
 #include "providers/telemetry/FileRemoteConfig.h"
 #include "providers/telemetry/LocalTelemetry.h"
+#include "providers/online/HttpTransport.h"
+#include "providers/online/LocalTransport.h"
+#include "providers/online/OnlineClient.h"
 
 namespace liftora {
 
@@ -32,6 +35,16 @@ void InstallProviders(Application& application, const ProviderOptions& options)
     application.Provide<AdMediation>(std::make_shared<HouseAds>());
     application.Provide<Notifications>(std::make_shared<FileNotifications>(application.DataFolder()));
     application.Provide<RemoteConfig>(std::make_shared<FileRemoteConfig>(RemoteValueFiles(application, options)));
+    InstallOnlineService(application, options);
+}
+
+void InstallOnlineService(Application& application, const ProviderOptions& options)
+{
+    const std::string& folder = application.DataFolder();
+    const auto transport = options.backendUrl.empty()
+        ? std::make_shared<LocalTransport>(folder.empty() ? "" : folder + "/backend.db", Service<Clock>())
+        : MakeHttpTransport(options.backendUrl);
+    application.Provide<OnlineService>(std::make_shared<OnlineClient>(transport));
 }
 
 } // namespace liftora

@@ -20,4 +20,7 @@ struct ProviderOptions {
 /// Puts something behind each of the engine's service interfaces.
 void InstallProviders(engine::Application& application, const ProviderOptions& options);
 
+/// Only the accounts and the leaderboard. Throws when the backend's address is malformed.
+void InstallOnlineService(engine::Application& application, const ProviderOptions& options);
+
 } // namespace liftora

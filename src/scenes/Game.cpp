@@ -10,6 +10,7 @@
 #include "scenes/settings/SettingsPopups.h"
 #include "scenes/start/StartScenes.h"
 #include "scenes/story/StoryScene.h"
+#include "scenes/leaderboard/LeaderboardScreens.h"
 
 namespace liftora {
 
@@ -24,6 +25,7 @@ void LaunchGame(Application& application)
     RegisterBattle();
     RegisterStory();
     RegisterSettingsPopups();
+    RegisterLeaderboard();
     application.Launch(AllSceneName::First);
 }
 

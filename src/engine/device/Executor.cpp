@@ -66,6 +66,11 @@ Executor::~Executor()
     Stop();
 }
 
+bool Executor::IsThreaded() const
+{
+    return state->threaded;
+}
+
 void Executor::RunOnWorker(Job job)
 {
     const std::lock_guard lock(state->mutex);

@@ -16,6 +16,8 @@ public:
     explicit Executor(bool threaded);
     ~Executor();
 
+    bool IsThreaded() const;
+
     /// Both may be called from any thread. An exception from a job is a fault.
     void RunOnWorker(Job job);
     /// Runs at the start of a frame.

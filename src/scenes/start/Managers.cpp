@@ -18,6 +18,7 @@
 #include "game/services/ads/MaxManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
+#include "scenes/leaderboard/LeaderboardScreens.h"
 
 namespace liftora {
 namespace {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/device/Clock.h"
+#include "engine/storage/JsonField.h"
+#include "providers/backend/Standings.h"
+#include "providers/online/Protocol.h"
+
+#include <mutex>
+
+namespace liftora {
+
+/// Answers the game's requests from one SQLite file. Each request is one transaction, so one that is refused changes
+/// nothing. Safe to use from any thread.
+class Backend {
+public:
+    /// The one statistic that it ranks.
+    static constexpr const char* Statistic = "WEEKLY CASH EARN";
+
+    /// An empty path keeps everything in memory. Throws `sql::Error` when the file cannot be used.
+    Backend(const std::string& path, const engine::Clock& clock, secrets::Cost passwordCost = secrets::Cost::Full);
+
+    protocol::Response Handle(const protocol::Request& request);
+
+private:
+    struct Call {
+        engine::JsonField body;
+        engine::DateTime now;
+        Accounts::Number caller = 0; ///< Whose token came with it.
+    };
+
+    engine::Json Dispatch(const protocol::Request& request);
+    engine::Json LogInWithId(const Call& call);
+    engine::Json LogInWithEmail(const Call& call);
+    engine::Json Register(const Call& call);
+    engine::Json SetDisplayName(const Call& call);
+    engine::Json SetAvatarUrl(const Call& call);
+    engine::Json SetStatistic(const Call& call);
+    engine::Json SetRecord(const Call& call);
+    engine::Json GetRecords(const Call& call);
+    engine::Json GetBoard(const Call& call);
+    engine::Json GetBoardAround(const Call& call);
+
+    engine::Json Admit(Accounts::Number account, bool newlyCreated, const Call& call);
+    int SeasonOf(const Call& call);
+
+    const engine::Clock& clock;
+    std::mutex mutex;
+    sql::Database database;
+    Accounts accounts;
+    Standings standings;
+};
+
+} // namespace liftora

@@ -1,0 +1,109 @@
+#include "providers/backend/BackendServer.h"
+
+#include "providers/backend/Backend.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+namespace liftora {
+
+using protocol::Refusal;
+
+namespace {
+
+constexpr std::size_t LongestPath = 64;
+constexpr std::size_t MostBytesDrained = 1'000'000; ///< Of an oversized body, so that its sender can read the refusal.
+constexpr std::size_t Workers = 32;
+
+void Answer(httplib::Response& response, const protocol::Response& answer)
+{
+    response.status = answer.status;
+    response.set_content(answer.body, "application/json");
+}
+
+/// Turns away, before any body is read, whatever is not shaped like one of our requests.
+httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response)
+{
+    const bool isOperation = request.path.starts_with(protocol::PathPrefix) && request.path.size() <= LongestPath;
+    if (request.method != "POST" || !isOperation)
+        Answer(response, Refusal(Refusal::Code::NotFound, "requests are POST /v1/<operation>").ToResponse());
+    else if (request.is_multipart_form_data() || request.has_header("Content-Encoding"))
+        Answer(response, Refusal(Refusal::Code::InvalidRequest, "the body must be plain JSON").ToResponse());
+    else
+        return httplib::Server::HandlerResponse::Unhandled;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+protocol::Request Read(const httplib::Request& http, const httplib::ContentReader& reader)
+{
+    protocol::Request request{http.path.substr(std::strlen(protocol::PathPrefix))};
+    if (const std::string header = http.get_header_value("Authorization"); header.starts_with(protocol::BearerPrefix))
+        request.token = header.substr(std::strlen(protocol::BearerPrefix));
+    reader([&request](const char* data, std::size_t size) {
+        request.body.append(data, size);
+        return request.body.size() <= MostBytesDrained;
+    });
+    return request;
+}
+
+/// The library's own options would let a second server share the port unnoticed.
+void AllowQuickRestart(socket_t socket)
+{
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+} // namespace
+
+struct BackendServer::State {
+    std::unique_ptr<httplib::Server> server;
+    std::thread listener;
+    std::atomic<bool> ended = false;
+    std::string url;
+};
+
+BackendServer::BackendServer(Backend& backend, const Options& options)
+    : state(std::make_unique<State>())
+{
+    const bool tls = !options.certificateFile.empty();
+    state->server = tls ? std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str())
+                        : std::make_unique<httplib::Server>();
+    httplib::Server& server = *state->server;
+    if (!server.is_valid())
+        throw std::runtime_error("cannot use that certificate and key");
+
+    server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Workers).release(); };
+    server.set_socket_options(AllowQuickRestart);
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(1); // A body that was left unread must never be taken for the next request.
+    server.set_pre_routing_handler(Screen);
+    server.Post(R"([\s\S]*)", [&backend](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+        Answer(response, backend.Handle(Read(request, reader)));
+    });
+
+    const int port = options.port == 0 ? server.bind_to_any_port(options.host)
+        : server.bind_to_port(options.host, options.port) ? options.port : -1;
+    if (port < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
+    state->url = fmt::format("{}://{}:{}", tls ? "https" : "http", options.host, port);
+    state->listener = std::thread([this] {
+        state->server->listen_after_bind();
+        state->ended = true;
+    });
+    // It cannot be stopped before it runs.
+    while (!server.is_running() && !state->ended)
+        std::this_thread::yield();
+}
+
+BackendServer::~BackendServer()
+{
+    state->server->stop();
+    state->listener.join();
+}
+
+const std::string& BackendServer::Url() const
+{
+    return state->url;
+}
+
+} // namespace liftora

@@ -1,0 +1,170 @@
+#include "providers/backend/Backend.h"
+
+#include "engine/storage/Files.h"
+#include "providers/backend/BackendServer.h"
+#include "providers/online/HttpTransport.h"
+#include "providers/online/LocalTransport.h"
+#include "support/Testing.h"
+
+namespace liftora {
+namespace {
+
+struct SetClock : Clock {
+    DateTime Utc() const override { return now; }
+    TimeSpan ZoneOffset(DateTime) const override { return {}; }
+
+    DateTime now{2026, 3, 4, 12, 0, 0}; // A Wednesday.
+};
+
+struct BackendTest : testing::Test {
+    struct Account {
+        std::string id, token;
+    };
+
+    JsonField Ask(const Account& account, const char* operation, const std::string& body, int status = 200)
+    {
+        const protocol::Response response = backend.Handle({operation, account.token, body});
+        EXPECT_EQ(response.status, status) << operation << ' ' << body.substr(0, 80) << " gave " << response.body;
+        return JsonField::Parse(response.body, "answer");
+    }
+
+    Account LogIn(const std::string& device)
+    {
+        const JsonField login = Ask({}, "login-with-id", fmt::format(R"({{"customId":"device-{}","create":true}})", device));
+        return {login["accountId"].Text(), login["token"].Text()};
+    }
+
+    static std::string OnBoard(const std::string& fields) { return R"({"statistic":"WEEKLY CASH EARN",)" + fields + '}'; }
+    void Score(const Account& account, int value) { Ask(account, "set-statistic", OnBoard(fmt::format(R"("value":{})", value))); }
+    JsonField Page(const Account& account) { return Ask(account, "get-board", OnBoard(R"("start":0,"count":100)")); }
+
+    /// "position:value" for each entry.
+    static std::string Rows(const JsonField& board)
+    {
+        std::string rows;
+        for (const JsonField& entry : board["entries"].Items())
+            rows += fmt::format("{}:{} ", entry["position"].Int(), entry["value"].Int());
+        return rows;
+    }
+
+    TemporaryFolder folder;
+    std::string file = folder.Path() + "/backend.db";
+    SetClock clock;
+    Backend backend{file, clock, secrets::Cost::Cheap};
+};
+
+TEST_F(BackendTest, RanksByTheLatestScoreAndFindsEachPlayersNeighbours)
+{
+    std::vector<Account> players;
+    for (const int value : {10, 2147483647, 30, 30, 50, 0, 5}) {
+        players.push_back(LogIn(std::to_string(players.size())));
+        Score(players.back(), 99);
+        Score(players.back(), value);
+    }
+    const Account idle = LogIn("idle");
+    const auto around = [&](const Account& account) {
+        return Rows(Ask(idle, "get-board-around", OnBoard(fmt::format(R"("accountId":"{}","count":3)", account.id))));
+    };
+    EXPECT_EQ(Rows(Page(idle)), "0:2147483647 1:50 2:30 3:30 4:10 5:5 6:0 ");
+    EXPECT_EQ(Rows(Ask(idle, "get-board", OnBoard(R"("start":5,"count":9)"))), "5:5 6:0 ");
+    EXPECT_EQ(around(players[1]), "0:2147483647 1:50 2:30 ");
+    EXPECT_EQ(around(players[3]), "2:30 3:30 4:10 ");
+    EXPECT_EQ(around(players[5]), "4:10 5:5 6:0 ");
+    EXPECT_EQ(around(idle), "");
+}
+
+TEST_F(BackendTest, ASeasonEndsOnMondayAtMidnightAndNeverComesBack)
+{
+    const Account player = LogIn("a");
+    Score(player, 7);
+    clock.now = {2026, 3, 8, 23, 59, 59};
+    const int version = Page(player)["version"].Int();
+    EXPECT_EQ(Page(player)["nextReset"].Text(), "2026-03-09T00:00:00Z");
+    EXPECT_EQ(Rows(Page(player)), "0:7 ");
+    for (const DateTime now : {DateTime(2026, 3, 9), DateTime(2026, 3, 5)}) {
+        clock.now = now;
+        EXPECT_EQ(Page(player)["version"].Int(), version + 1);
+        EXPECT_EQ(Rows(Page(player)), "");
+    }
+}
+
+TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing)
+{
+    const Account player = LogIn("a");
+    Score(player, 7);
+    Ask({}, "register", R"({"email":"a@b.c","password":"hunter22","userName":"ann"})");
+    const std::string before = Page(player).Dump();
+
+    for (const char* operation : {"set-display-name", "set-avatar-url", "set-statistic", "set-record", "get-records", "get-board", "get-board-around"}) {
+        Ask({}, operation, OnBoard(R"("value":1,"name":"x")"), 401);
+        Ask({"", std::string(64, '0')}, operation, "{}", 401);
+    }
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"drop-tables", "{}", 404},
+        {"set-statistic", "{", 400},
+        {"set-statistic", std::string(9000, '['), 400},
+        {"set-statistic", OnBoard(R"("value":"1")"), 400},
+        {"set-statistic", OnBoard(R"("value":1.5)"), 400},
+        {"set-statistic", OnBoard(R"("value":3000000000)"), 400},
+        {"set-statistic", R"({"statistic":"' OR 1=1 --","value":1})", 404},
+        {"get-board", OnBoard(R"("start":0,"count":101)"), 400},
+        {"set-display-name", R"({"name":"a\nb"})", 400},
+        {"set-display-name", R"({"name":")" + std::string(65, 'x') + "\"}", 400},
+        {"set-display-name", R"({"name":"x"})" + std::string(40'000, ' '), 413},
+        {"login-with-id", R"({"customId":"stranger","create":false})", 401},
+        {"login-with-email", R"({"email":"a@b.c","password":"hunter23"})", 401},
+        {"login-with-email", R"({"email":"x@b.c","password":"hunter22"})", 401},
+        {"register", R"({"email":"A@B.C","password":"hunter22","userName":"bob"})", 409},
+        {"register", R"({"email":"nowhere","password":"hunter22","userName":"bob"})", 400},
+    };
+    for (const auto& [operation, body, status] : cases)
+        EXPECT_NE(Ask(player, operation, body, status)["message"].Text(), "");
+    EXPECT_EQ(Page(player).Dump(), before);
+
+    clock.now = clock.now + TimeSpan::FromDays(91);
+    Ask(player, "set-display-name", R"({"name":"late"})", 401);
+}
+
+TEST_F(BackendTest, KeepsSecretsHashedAndPrivateRecordsPrivate)
+{
+    const Account owner = LogIn("secret"), other = LogIn("other");
+    EXPECT_EQ(LogIn("secret").id, owner.id);
+    Ask({}, "register", R"({"email":"a@b.c","password":"hunter22","userName":"ann"})");
+    Ask({}, "login-with-email", R"({"email":"a@b.c","password":"hunter22"})");
+    Ask(owner, "set-record", R"({"key":"shown","value":"1","public":true})");
+    Ask(owner, "set-record", R"({"key":"diary","value":"2","public":false})");
+    const std::string ownersId = fmt::format(R"({{"accountId":"{}")", owner.id);
+    Ask(other, "set-record", ownersId + R"(,"key":"shown","value":"forged","public":true})");
+    EXPECT_EQ(Ask(owner, "get-records", ownersId + '}')["records"].Items().size(), 2u);
+    EXPECT_EQ(Ask(other, "get-records", ownersId + '}')["records"].Dump(), R"([{"key":"shown","value":"1"}])");
+
+    const std::string stored = ReadFile(file).value() + ReadFile(file + "-wal").value();
+    ASSERT_NE(stored.find("a@b.c"), stored.npos);
+    for (const std::string& secret : {owner.token, std::string("device-secret"), std::string("hunter22")})
+        EXPECT_EQ(stored.find(secret), stored.npos) << secret;
+}
+
+TEST_F(BackendTest, AnswersTheSameOverHttp)
+{
+    const Account player = LogIn("a");
+    std::optional<BackendServer> server(std::in_place, backend, BackendServer::Options());
+    const auto http = MakeHttpTransport(server->Url() + '/');
+    EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200);
+    EXPECT_EQ(http->Send({"set-statistic", "", OnBoard(R"("value":5)")}).status, 401);
+    EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":6)") + std::string(90'000, ' ')}).status, 413);
+    EXPECT_EQ(Rows(Page(player)), "0:4 ");
+    server.reset();
+    EXPECT_THROW(http->Send({"get-board", player.token, "{}"}), std::runtime_error);
+    EXPECT_THROW(MakeHttpTransport("ftp://host"), std::invalid_argument);
+}
+
+TEST_F(BackendTest, InsideTheGameADamagedFileIsMovedAside)
+{
+    const std::string damaged = folder.Path() + "/damaged.db";
+    ReplaceFile(damaged, std::string(4096, 'x'));
+    EXPECT_EQ(LocalTransport(damaged, clock).Send({"login-with-id", "", R"({"customId":"device","create":true})"}).status, 200);
+    EXPECT_TRUE(WasLogged("damaged.db.damaged-"));
+}
+
+} // namespace
+} // namespace liftora
