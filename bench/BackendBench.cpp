@@ -14,7 +14,8 @@ constexpr int AccountCount = 1'000'000;
 struct FullSeason {
     FullSeason()
     {
-        const protocol::Response login = backend.Handle({"login-with-id", "", R"({"customId":"benchmark","create":true})"});
+        const protocol::Response login
+            = backend.Handle({"login-with-id", "", R"({"customId":"benchmark","create":true})"});
         const auto answer = engine::JsonField::Parse(login.body, "login");
         token = answer["token"].Text();
         accountId = answer["accountId"].Text();
@@ -44,7 +45,8 @@ void Ask(benchmark::State& state, const char* operation, int count)
 {
     static FullSeason season;
     const protocol::Request request{operation, season.token,
-        fmt::format(R"({{"statistic":"{}","accountId":"{}","start":0,"count":{}}})", Backend::Statistic, season.accountId, count)};
+        fmt::format(R"({{"statistic":"{}","accountId":"{}","start":0,"count":{}}})", Backend::Statistic,
+            season.accountId, count)};
     for ([[maybe_unused]] auto iteration : state) {
         if (season.backend.Handle(request).status != protocol::Ok)
             state.SkipWithError("the request was refused");

@@ -93,8 +93,10 @@ void Desktop::Run(Application& application)
         FitScreen();
         const double now = Uptime();
         const FramePacer::Frames frames = pacer.Advance(now - std::exchange(last, now));
-        for (int frame = 0; frame < frames.count; ++frame)
+        for (int frame = 0; frame < frames.count && !closing; ++frame) {
             application.Frame(frames.seconds);
+            closing = ThisDevice().wantsQuit;
+        }
         FollowTextFocus();
         if (frames.count > 0)
             Present();

@@ -5,11 +5,11 @@
 #include "engine/storage/Assets.h"
 #include "providers/ads/HouseAds.h"
 #include "providers/notifications/FileNotifications.h"
-#include "providers/telemetry/FileRemoteConfig.h"
-#include "providers/telemetry/LocalTelemetry.h"
 #include "providers/online/HttpTransport.h"
 #include "providers/online/LocalTransport.h"
 #include "providers/online/OnlineClient.h"
+#include "providers/telemetry/FileRemoteConfig.h"
+#include "providers/telemetry/LocalTelemetry.h"
 
 namespace liftora {
 

@@ -7,10 +7,10 @@
 #include "scenes/features/Features.h"
 #include "scenes/figure/Figure.h"
 #include "scenes/gym/GymScene.h"
+#include "scenes/leaderboard/LeaderboardScreens.h"
 #include "scenes/settings/SettingsPopups.h"
 #include "scenes/start/StartScenes.h"
 #include "scenes/story/StoryScene.h"
-#include "scenes/leaderboard/LeaderboardScreens.h"
 
 namespace liftora {
 

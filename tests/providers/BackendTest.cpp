@@ -30,12 +30,19 @@ struct BackendTest : testing::Test {
 
     Account LogIn(const std::string& device)
     {
-        const JsonField login = Ask({}, "login-with-id", fmt::format(R"({{"customId":"device-{}","create":true}})", device));
+        const JsonField login
+            = Ask({}, "login-with-id", fmt::format(R"({{"customId":"device-{}","create":true}})", device));
         return {login["accountId"].Text(), login["token"].Text()};
     }
 
-    static std::string OnBoard(const std::string& fields) { return R"({"statistic":"WEEKLY CASH EARN",)" + fields + '}'; }
-    void Score(const Account& account, int value) { Ask(account, "set-statistic", OnBoard(fmt::format(R"("value":{})", value))); }
+    static std::string OnBoard(const std::string& fields)
+    {
+        return R"({"statistic":"WEEKLY CASH EARN",)" + fields + '}';
+    }
+    void Score(const Account& account, int value)
+    {
+        Ask(account, "set-statistic", OnBoard(fmt::format(R"("value":{})", value)));
+    }
     JsonField Page(const Account& account) { return Ask(account, "get-board", OnBoard(R"("start":0,"count":100)")); }
 
     /// "position:value" for each entry.
@@ -95,7 +102,8 @@ TEST_F(BackendTest, RefusesBadRequestsAndChangesNothing)
     Ask({}, "register", R"({"email":"a@b.c","password":"hunter22","userName":"ann"})");
     const std::string before = Page(player).Dump();
 
-    for (const char* operation : {"set-display-name", "set-avatar-url", "set-statistic", "set-record", "get-records", "get-board", "get-board-around"}) {
+    for (const char* operation : {"set-display-name", "set-avatar-url", "set-statistic", "set-record", "get-records",
+             "get-board", "get-board-around"}) {
         Ask({}, operation, OnBoard(R"("value":1,"name":"x")"), 401);
         Ask({"", std::string(64, '0')}, operation, "{}", 401);
     }
@@ -151,7 +159,8 @@ TEST_F(BackendTest, AnswersTheSameOverHttp)
     const auto http = MakeHttpTransport(server->Url() + '/');
     EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200);
     EXPECT_EQ(http->Send({"set-statistic", "", OnBoard(R"("value":5)")}).status, 401);
-    EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":6)") + std::string(90'000, ' ')}).status, 413);
+    EXPECT_EQ(
+        http->Send({"set-statistic", player.token, OnBoard(R"("value":6)") + std::string(90'000, ' ')}).status, 413);
     EXPECT_EQ(Rows(Page(player)), "0:4 ");
     server.reset();
     EXPECT_THROW(http->Send({"get-board", player.token, "{}"}), std::runtime_error);
@@ -162,7 +171,9 @@ TEST_F(BackendTest, InsideTheGameADamagedFileIsMovedAside)
 {
     const std::string damaged = folder.Path() + "/damaged.db";
     ReplaceFile(damaged, std::string(4096, 'x'));
-    EXPECT_EQ(LocalTransport(damaged, clock).Send({"login-with-id", "", R"({"customId":"device","create":true})"}).status, 200);
+    EXPECT_EQ(
+        LocalTransport(damaged, clock).Send({"login-with-id", "", R"({"customId":"device","create":true})"}).status,
+        200);
     EXPECT_TRUE(WasLogged("damaged.db.damaged-"));
 }
 

@@ -32,8 +32,10 @@ int Fill(const std::string& backendUrl, const LoginClone::Settings& given, bool 
     InstallOnlineService(application, providers);
 
     const LoginClone::Settings settings{GivenOrSetting(given.userPrefix, "fillerUserPrefix"),
-        GivenOrSetting(given.mailDomain, "fillerMailDomain"), GivenOrSetting(given.passwordPrefix, "fillerPasswordPrefix")};
-    if (settings.passwordPrefix.size() != 6 || settings.passwordPrefix.find_first_not_of("0123456789") != std::string::npos)
+        GivenOrSetting(given.mailDomain, "fillerMailDomain"),
+        GivenOrSetting(given.passwordPrefix, "fillerPasswordPrefix")};
+    if (settings.passwordPrefix.size() != 6
+        || settings.passwordPrefix.find_first_not_of("0123456789") != std::string::npos)
         throw std::invalid_argument("give six digits with --password-prefix or LIFTORA_FILLER_PASSWORD_PREFIX");
 
     LoginClone& tool = LaunchFillerScene(application, settings);
@@ -60,12 +62,15 @@ int main(int argc, char** argv)
         bool noWait = false;
         CLI::App app("Fills a liftora-backend's weekly leaderboard with generated accounts.");
         app.set_version_flag("--version", "liftora-filler " + Version());
-        app.add_option("operation", operation, "register: make accounts 201 to 300. login: score anew with those of 2 to 300")
-            ->check(CLI::IsMember({"register", "login"}))->required();
+        app.add_option(
+               "operation", operation, "register: make accounts 201 to 300. login: score anew with those of 2 to 300")
+            ->check(CLI::IsMember({"register", "login"}))
+            ->required();
         app.add_option("--backend", backendUrl, "Where the backend listens")->type_name("URL")->required();
         app.add_option("--user-prefix", settings.userPrefix, "In place of the setting fillerUserPrefix");
         app.add_option("--mail-domain", settings.mailDomain, "In place of the setting fillerMailDomain");
-        app.add_option("--password-prefix", settings.passwordPrefix, "Six digits, in place of the setting fillerPasswordPrefix")
+        app.add_option(
+               "--password-prefix", settings.passwordPrefix, "Six digits, in place of the setting fillerPasswordPrefix")
             ->envname("LIFTORA_FILLER_PASSWORD_PREFIX");
         app.add_flag("--no-wait", noWait, "Skip the five seconds between accounts");
         CLI11_PARSE(app, argc, argv);

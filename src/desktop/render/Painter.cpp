@@ -164,6 +164,19 @@ void Painter::Draw(const Label& label, const Box& bounds, const Placement& place
     }
 }
 
+void Painter::DrawCaret(const Label& label, const Box& bounds, const Placement& placement)
+{
+    // A mark after the text shows where the next character would go, even after spaces or in an empty field.
+    Label marked(label.Text() + '.', label.fontSize);
+    marked.alignment = label.alignment;
+    marked.wrap = label.wrap;
+    marked.richText = false;
+    const PlacedCharacter mark = LayOutText(marked, bounds, typeface).characters.back();
+    const Vec2 corner(typeface.Advance(U'.') * label.alignment.x + 0.05f, -0.12f);
+    const Box caret{mark.origin + corner * mark.style.size, Vec2(0.07f, 0.95f) * mark.style.size};
+    Add({caret, atlas.White()}, atlas.Texture(), {label.color}, placement);
+}
+
 void Painter::Draw(const ParticleSystem& system, const Particle& particle, Vec2 velocity, const Placement& placement)
 {
     if (!(particle.size > 0))

@@ -31,6 +31,8 @@ public:
 
     void Draw(const Image& image, const Box& bounds, const Placement& placement);
     void Draw(const Label& label, const Box& bounds, const Placement& placement);
+    /// The mark after the last character of a label that is being typed into.
+    void DrawCaret(const Label& label, const Box& bounds, const Placement& placement);
     /// Centred on the origin of `placement`, where it moves along `velocity`.
     void Draw(const ParticleSystem& system, const Particle& particle, Vec2 velocity, const Placement& placement);
     void Draw(GLuint picture, Color color, const Box& bounds, const Placement& placement);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 #include "engine/world/ParticleSystem.h"
 
 namespace engine {
@@ -147,6 +148,8 @@ void Renderer::DrawPanels(const std::vector<PlacedObject>& interface)
 
 void Renderer::DrawInterface(const std::vector<PlacedObject>& interface)
 {
+    const bool caretIsLit = std::fmod(Time::Elapsed(TimeBase::Real), 1) < 0.6;
+    const Label* withCaret = caretIsLit && TextInput::Focused() ? TextInput::Focused()->label.Get() : nullptr;
     painter.Begin(ThisDevice().screenSize);
     for (const PlacedObject& placed : interface) {
         if (placed.object->Components().empty() || !ShowsAnything(placed))
@@ -169,6 +172,8 @@ void Renderer::DrawInterface(const std::vector<PlacedObject>& interface)
                     painter.Draw(*label, placed.bounds, placement);
                 else if (const auto panel = panels.find(graphic); panel != panels.end())
                     painter.Draw(panel->second.Picture(), graphic->color, placed.bounds, placement);
+                if (graphic == withCaret)
+                    painter.DrawCaret(*withCaret, placed.bounds, placement);
             }
         }
     }

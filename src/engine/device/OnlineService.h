@@ -55,17 +55,24 @@ public:
 
     /// Makes the account when there is none.
     virtual void LogInWithId(const std::string& customId, Answer<Login> answer, Failure failure) = 0;
-    virtual void LogInWithEmail(const std::string& email, const std::string& password, Answer<Login> answer, Failure failure) = 0;
-    virtual void Register(const std::string& email, const std::string& password, const std::string& userName, Done done, Failure failure) = 0;
+    virtual void LogInWithEmail(
+        const std::string& email, const std::string& password, Answer<Login> answer, Failure failure)
+        = 0;
+    virtual void Register(
+        const std::string& email, const std::string& password, const std::string& userName, Done done, Failure failure)
+        = 0;
 
     virtual void SetDisplayName(const std::string& name, Done done, Failure failure) = 0;
     virtual void SetAvatarUrl(const std::string& url, Done done, Failure failure) = 0;
     virtual void SetStatistic(const std::string& statistic, int value, Done done, Failure failure) = 0;
     virtual void SetPublicRecord(const std::string& key, const std::string& value, Done done, Failure failure) = 0;
     virtual void GetRecords(const std::string& accountId, Answer<Records> answer, Failure failure) = 0;
-    virtual void GetBoard(const std::string& statistic, int start, int count, Answer<Board> answer, Failure failure) = 0;
+    virtual void GetBoard(const std::string& statistic, int start, int count, Answer<Board> answer, Failure failure)
+        = 0;
     /// No entries when the account has no score in this season.
-    virtual void GetBoardAround(const std::string& statistic, const std::string& accountId, int count, Answer<Board> answer, Failure failure) = 0;
+    virtual void GetBoardAround(
+        const std::string& statistic, const std::string& accountId, int count, Answer<Board> answer, Failure failure)
+        = 0;
 
     virtual bool IsSignedIn() const = 0;
     /// What this installation logs in with. A secret: never log it.

@@ -54,7 +54,8 @@ void Accounts::Register(const std::string& email, const std::string& password, c
 {
     if (database.Run("SELECT 1 FROM users WHERE email = ? OR name = ?", email, userName))
         throw Refusal(Refusal::Code::Taken, "that e-mail address or user name is taken");
-    database.Run("INSERT INTO users VALUES(?, ?, ?, ?)", email, userName, secrets::HashPassword(password, passwordCost), Create());
+    database.Run("INSERT INTO users VALUES(?, ?, ?, ?)", email, userName, secrets::HashPassword(password, passwordCost),
+        Create());
 }
 
 Accounts::Number Accounts::CheckPassword(const std::string& email, const std::string& password)
@@ -80,7 +81,8 @@ std::string Accounts::IssueToken(Number account, engine::DateTime now)
 
 Accounts::Number Accounts::CheckToken(const std::string& token, engine::DateTime now)
 {
-    const sql::Rows row = database.Run("SELECT account FROM tokens WHERE hash = ? AND expires > ?", secrets::Digest(token), now.Ticks());
+    const sql::Rows row = database.Run(
+        "SELECT account FROM tokens WHERE hash = ? AND expires > ?", secrets::Digest(token), now.Ticks());
     if (!row)
         throw Refusal(Refusal::Code::NotAuthorised, "this request needs the token of a login");
     return row.Int(0);
@@ -119,7 +121,8 @@ void Accounts::SetRecord(Number account, const std::string& key, const std::stri
 engine::OnlineService::Records Accounts::RecordsOf(Number owner, Number reader)
 {
     engine::OnlineService::Records records;
-    sql::Rows row = database.Run("SELECT key, value FROM records WHERE account = ?1 AND (is_public OR ?1 = ?2)", owner, reader);
+    sql::Rows row
+        = database.Run("SELECT key, value FROM records WHERE account = ?1 AND (is_public OR ?1 = ?2)", owner, reader);
     for (; row; row.Next())
         records[row.Text(0)] = row.Text(1);
     return records;

@@ -29,7 +29,8 @@ std::string ReadText(const JsonField& field, Length length)
 std::string ReadLine(const JsonField& field, Length length)
 {
     std::string text = ReadText(field, length);
-    field.Require(std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; }), "must have no control characters");
+    field.Require(
+        std::ranges::none_of(text, [](unsigned char byte) { return byte < ' '; }), "must have no control characters");
     return text;
 }
 
@@ -133,7 +134,8 @@ Json Backend::LogInWithId(const Call& call)
 
 Json Backend::LogInWithEmail(const Call& call)
 {
-    return Admit(accounts.CheckPassword(ReadLine(call.body["email"], Email), ReadText(call.body["password"], Secret)), false, call);
+    return Admit(accounts.CheckPassword(ReadLine(call.body["email"], Email), ReadText(call.body["password"], Secret)),
+        false, call);
 }
 
 Json Backend::Register(const Call& call)
@@ -164,14 +166,16 @@ Json Backend::SetStatistic(const Call& call)
 
 Json Backend::SetRecord(const Call& call)
 {
-    accounts.SetRecord(call.caller, ReadLine(call.body["key"], Name), ReadText(call.body["value"], RecordValue), call.body["public"].Bool());
+    accounts.SetRecord(call.caller, ReadLine(call.body["key"], Name), ReadText(call.body["value"], RecordValue),
+        call.body["public"].Bool());
     return Acknowledgement();
 }
 
 Json Backend::GetRecords(const Call& call)
 {
     Json records = Json::array();
-    for (const auto& [key, value] : accounts.RecordsOf(accounts.WithPublicId(call.body["accountId"].Text()), call.caller))
+    for (const auto& [key, value] :
+        accounts.RecordsOf(accounts.WithPublicId(call.body["accountId"].Text()), call.caller))
         records.push_back({{"key", key}, {"value", value}});
     return {{"records", std::move(records)}};
 }
@@ -179,7 +183,8 @@ Json Backend::GetRecords(const Call& call)
 Json Backend::GetBoard(const Call& call)
 {
     const int season = SeasonOf(call);
-    return BoardOf(season, standings.Page(season, ReadWhole(call.body["start"], 0), ReadWhole(call.body["count"], 0, LongestPage)));
+    return BoardOf(season,
+        standings.Page(season, ReadWhole(call.body["start"], 0), ReadWhole(call.body["count"], 0, LongestPage)));
 }
 
 Json Backend::GetBoardAround(const Call& call)
@@ -191,7 +196,8 @@ Json Backend::GetBoardAround(const Call& call)
 
 Json Backend::Admit(Accounts::Number account, bool newlyCreated, const Call& call)
 {
-    return {{"accountId", accounts.PublicId(account)}, {"newlyCreated", newlyCreated}, {"token", accounts.IssueToken(account, call.now)}};
+    return {{"accountId", accounts.PublicId(account)}, {"newlyCreated", newlyCreated},
+        {"token", accounts.IssueToken(account, call.now)}};
 }
 
 int Backend::SeasonOf(const Call& call)

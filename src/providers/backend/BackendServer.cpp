@@ -77,12 +77,14 @@ BackendServer::BackendServer(Backend& backend, const Options& options)
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1); // A body that was left unread must never be taken for the next request.
     server.set_pre_routing_handler(Screen);
-    server.Post(R"([\s\S]*)", [&backend](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-        Answer(response, backend.Handle(Read(request, reader)));
-    });
+    server.Post(R"([\s\S]*)",
+        [&backend](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+            Answer(response, backend.Handle(Read(request, reader)));
+        });
 
-    const int port = options.port == 0 ? server.bind_to_any_port(options.host)
-        : server.bind_to_port(options.host, options.port) ? options.port : -1;
+    const int port = options.port == 0                    ? server.bind_to_any_port(options.host)
+        : server.bind_to_port(options.host, options.port) ? options.port
+                                                          : -1;
     if (port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
     state->url = fmt::format("{}://{}:{}", tls ? "https" : "http", options.host, port);

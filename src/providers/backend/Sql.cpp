@@ -79,7 +79,8 @@ void Database::Bind(sqlite3_stmt* statement, int index, std::int64_t value)
 
 void Database::Bind(sqlite3_stmt* statement, int index, std::string_view value)
 {
-    Check(sqlite3_bind_text64(statement, index, value.empty() ? "" : value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    Check(sqlite3_bind_text64(
+        statement, index, value.empty() ? "" : value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 Transaction::Transaction(Database& database)

@@ -54,7 +54,8 @@ void Standings::SetScore(int season, Accounts::Number account, int value)
 
 Standings::Entries Standings::Page(int season, int start, int count)
 {
-    const sql::Rows first = database.Run("SELECT sort_key FROM scores WHERE season = ? ORDER BY sort_key LIMIT 1 OFFSET ?", season, start);
+    const sql::Rows first = database.Run(
+        "SELECT sort_key FROM scores WHERE season = ? ORDER BY sort_key LIMIT 1 OFFSET ?", season, start);
     return first ? From(season, first.Int(0), start, count) : Entries();
 }
 
@@ -64,11 +65,13 @@ Standings::Entries Standings::Around(int season, Accounts::Number account, int c
     if (!own)
         return {};
     const std::int64_t key = own.Int(0);
-    const int position = int(database.Run("SELECT count(*) FROM scores WHERE season = ? AND sort_key < ?", season, key).Int(0));
+    const int position
+        = int(database.Run("SELECT count(*) FROM scores WHERE season = ? AND sort_key < ?", season, key).Int(0));
     const int fromOwn = int(From(season, key, position, count - count / 2).size());
-    const sql::Rows above = database.Run("SELECT count(*), coalesce(min(sort_key), ?2) FROM (SELECT sort_key FROM scores"
-                                         " WHERE season = ?1 AND sort_key < ?2 ORDER BY sort_key DESC LIMIT ?3)",
-        season, key, count - fromOwn);
+    const sql::Rows above
+        = database.Run("SELECT count(*), coalesce(min(sort_key), ?2) FROM (SELECT sort_key FROM scores"
+                       " WHERE season = ?1 AND sort_key < ?2 ORDER BY sort_key DESC LIMIT ?3)",
+            season, key, count - fromOwn);
     return From(season, above.Int(1), position - int(above.Int(0)), count);
 }
 

@@ -97,12 +97,14 @@ void OnlineClient::LogInWithId(const std::string& customId, Answer<Login> answer
     Send("login-with-id", {{"customId", customId}, {"create", true}}, ReadLogin(answer), failure);
 }
 
-void OnlineClient::LogInWithEmail(const std::string& email, const std::string& password, Answer<Login> answer, Failure failure)
+void OnlineClient::LogInWithEmail(
+    const std::string& email, const std::string& password, Answer<Login> answer, Failure failure)
 {
     Send("login-with-email", {{"email", email}, {"password", password}}, ReadLogin(answer), failure);
 }
 
-void OnlineClient::Register(const std::string& email, const std::string& password, const std::string& userName, Done done, Failure failure)
+void OnlineClient::Register(
+    const std::string& email, const std::string& password, const std::string& userName, Done done, Failure failure)
 {
     Send("register", {{"email", email}, {"password", password}, {"userName", userName}}, Acknowledging(done), failure);
 }
@@ -134,10 +136,12 @@ void OnlineClient::GetRecords(const std::string& accountId, Answer<Records> answ
 
 void OnlineClient::GetBoard(const std::string& statistic, int start, int count, Answer<Board> answer, Failure failure)
 {
-    Send("get-board", {{"statistic", statistic}, {"start", start}, {"count", count}}, Reading(ReadBoard, answer), failure);
+    Send("get-board", {{"statistic", statistic}, {"start", start}, {"count", count}}, Reading(ReadBoard, answer),
+        failure);
 }
 
-void OnlineClient::GetBoardAround(const std::string& statistic, const std::string& accountId, int count, Answer<Board> answer, Failure failure)
+void OnlineClient::GetBoardAround(
+    const std::string& statistic, const std::string& accountId, int count, Answer<Board> answer, Failure failure)
 {
     Send("get-board-around", {{"statistic", statistic}, {"accountId", accountId}, {"count", count}},
         Reading(ReadBoard, answer), failure);

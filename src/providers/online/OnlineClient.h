@@ -18,15 +18,18 @@ public:
     ~OnlineClient() override;
 
     void LogInWithId(const std::string& customId, Answer<Login> answer, Failure failure) override;
-    void LogInWithEmail(const std::string& email, const std::string& password, Answer<Login> answer, Failure failure) override;
-    void Register(const std::string& email, const std::string& password, const std::string& userName, Done done, Failure failure) override;
+    void LogInWithEmail(
+        const std::string& email, const std::string& password, Answer<Login> answer, Failure failure) override;
+    void Register(const std::string& email, const std::string& password, const std::string& userName, Done done,
+        Failure failure) override;
     void SetDisplayName(const std::string& name, Done done, Failure failure) override;
     void SetAvatarUrl(const std::string& url, Done done, Failure failure) override;
     void SetStatistic(const std::string& statistic, int value, Done done, Failure failure) override;
     void SetPublicRecord(const std::string& key, const std::string& value, Done done, Failure failure) override;
     void GetRecords(const std::string& accountId, Answer<Records> answer, Failure failure) override;
     void GetBoard(const std::string& statistic, int start, int count, Answer<Board> answer, Failure failure) override;
-    void GetBoardAround(const std::string& statistic, const std::string& accountId, int count, Answer<Board> answer, Failure failure) override;
+    void GetBoardAround(const std::string& statistic, const std::string& accountId, int count, Answer<Board> answer,
+        Failure failure) override;
 
     bool IsSignedIn() const override { return !token.empty(); }
     std::string DeviceId() override;

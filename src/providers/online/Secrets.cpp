@@ -36,7 +36,8 @@ std::string Digest(std::string_view secret)
 {
     Prepare();
     std::vector<unsigned char> digest(crypto_generichash_BYTES);
-    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nullptr, 0);
+    crypto_generichash(
+        digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nullptr, 0);
     return Hex(digest);
 }
 
@@ -47,7 +48,8 @@ std::string HashPassword(std::string_view password, Cost cost)
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(),
             full ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN,
-            full ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN) != 0)
+            full ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN)
+        != 0)
         throw std::runtime_error("there is no memory to hash a password with");
     return hash;
 }

@@ -114,8 +114,10 @@ void BuildLeaderboard(UILeaderBoard& popup)
     popup.closeBtn = kit::CloseButton(card);
     Object& timer = kit::Pill(card, "timer", kit::TopLeft(226, 116, 380, 58)).Owner();
     kit::Icon(timer, "icon", "icons/clock", kit::Left(22, 0, 66, 66));
-    popup.timeCountdownTxt = kit::Text(timer, "timeCountdownTxt", "Time left --:--:--", kit::Outlined(29), kit::Fill(60, 8, 18, 8));
-    popup.rewardBtn = kit::Button(card, "rewardBtn", kit::Yellow, "PRIZES", kit::TopRight(132, 116, 216, 80), "icons/gift");
+    popup.timeCountdownTxt
+        = kit::Text(timer, "timeCountdownTxt", "Time left --:--:--", kit::Outlined(29), kit::Fill(60, 8, 18, 8));
+    popup.rewardBtn
+        = kit::Button(card, "rewardBtn", kit::Yellow, "PRIZES", kit::TopRight(132, 116, 216, 80), "icons/gift");
     popup.labelLeaderBoard = BuildList(card);
     BuildPrizePanel(popup);
 }
@@ -128,7 +130,8 @@ void BuildSeasonReward(UILeaderBoardReward& popup)
         return kit::Hidden(kit::Node(parent, name, place));
     };
 
-    popup.effectCup = hiddenNode(kit::Node(panel, "cupPlace", kit::Center(0, 330, 0, 0)), "effectCup", kit::Center(0, OffScreen, 300, 300));
+    popup.effectCup = hiddenNode(
+        kit::Node(panel, "cupPlace", kit::Center(0, 330, 0, 0)), "effectCup", kit::Center(0, OffScreen, 300, 300));
     kit::Rays(*popup.effectCup, kit::Size(680, 680));
     kit::Icon(*popup.effectCup, "cup", "icons/trophy", kit::Fill());
 
@@ -138,7 +141,9 @@ void BuildSeasonReward(UILeaderBoardReward& popup)
     popup.userName = hiddenNode(panel, "userName", kit::Center(0, 34, 560, 72));
     popup.playerNameTxt = kit::Text(*popup.userName, "playerNameTxt", "", kit::Outlined(58), kit::Fill());
     popup.rankTxt = kit::Hidden(kit::Text(panel, "rankTxt", "", kit::Outlined(46), kit::Center(0, -38, 600, 60)));
-    popup.rewardTitle = kit::Hidden(kit::Text(panel, "rewardTitle", "YOUR REWARD", kit::Outlined(34, kit::Sky), kit::Center(0, -140, 500, 48))).Owner();
+    popup.rewardTitle = kit::Hidden(
+        kit::Text(panel, "rewardTitle", "YOUR REWARD", kit::Outlined(34, kit::Sky), kit::Center(0, -140, 500, 48)))
+                            .Owner();
 
     Object& prizes = kit::Row(panel, "prizes", kit::Center(0, -270, 600, 190), 24);
     popup.medalInfo = hiddenNode(prizes, "medalInfo", kit::Size(180, 180));
@@ -153,11 +158,14 @@ void BuildSeasonReward(UILeaderBoardReward& popup)
     Object& goldPlace = kit::Node(prizes, "goldPlace", kit::Size(180, 180));
     popup.reward = kit::Hidden(kit::Card(goldPlace, "reward", kit::Fill(), kit::Butter)).Owner();
     kit::Icon(*popup.reward, "icon", "icons/gold_bars", kit::Top(0, 68, 112, 112));
-    popup.rewardTxt = kit::Text(*popup.reward, "rewardTxt", "", kit::Outlined(42, kit::Yellow.face), kit::BottomStrip(40, 50, 12));
+    popup.rewardTxt
+        = kit::Text(*popup.reward, "rewardTxt", "", kit::Outlined(42, kit::Yellow.face), kit::BottomStrip(40, 50, 12));
 
     Object& claimPlace = kit::Node(panel, "claimPlace", kit::Center(0, -450, 0, 0));
-    popup.claimBtn = kit::Hidden(kit::Button(claimPlace, "claimBtn", kit::Green, "CLAIM", kit::Center(0, -OffScreen, 380, 110)).button);
-    popup.closeBtn = kit::Hidden(kit::IconButton(panel, "closeBtn", kit::Red, "icons/close", kit::Center(290, 520, 76, 76)).button);
+    popup.claimBtn = kit::Hidden(
+        kit::Button(claimPlace, "claimBtn", kit::Green, "CLAIM", kit::Center(0, -OffScreen, 380, 110)).button);
+    popup.closeBtn = kit::Hidden(
+        kit::IconButton(panel, "closeBtn", kit::Red, "icons/close", kit::Center(290, 520, 76, 76)).button);
 }
 
 void BuildNamePopup(UISetPlayerName& popup)
@@ -172,7 +180,9 @@ void BuildNamePopup(UISetPlayerName& popup)
     popup.inputName = field.Add<TextInput>();
     popup.inputName->characterLimit = LongestTyped;
     popup.inputName->label = kit::Text(field, "text", "", kit::Plain(42), kit::Fill(72, 14, 72, 14));
-    popup.inputName->placeholder = kit::Text(field, "placeholder", "Tap to type", kit::Plain(36, kit::Grey.face), kit::Fill(72, 14, 72, 14)).Owner();
+    popup.inputName->placeholder
+        = kit::Text(field, "placeholder", "Tap to type", kit::Plain(36, kit::Grey.face), kit::Fill(72, 14, 72, 14))
+              .Owner();
     kit::Icon(field, "pencil", "icons/pencil", kit::Right(42, 0, 52, 52));
     kit::Text(card, "hint", "3 to 15 characters", kit::Plain(26, kit::SoftInk), kit::TopStrip(384, 36, 40));
     popup.okBtn = kit::Button(card, "okBtn", kit::Green, "OK", kit::Bottom(0, 92, 320, 100));

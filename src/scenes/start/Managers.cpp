@@ -53,6 +53,7 @@ void AddLongLivedManagers(Object& root)
     Manager<QualityManager>(root).Owner().Add<DontDestroyV2>();
 
     Manager<DataManager>(root);
+    AddLeaderBoardManager(root);
     Manager<GameStatisticsManager>(root);
     Manager<DailyLoginManager>(root); // Before the treasure boxes, whose cooldown a new day ends.
     auto& equipment = Manager<EquipmentManager>(root);

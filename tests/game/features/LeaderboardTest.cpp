@@ -130,7 +130,9 @@ TEST(Leaderboard, TwoGamesMeetOnAFilledServer)
     options.providers.backendUrl = server.Url();
     {
         DriverOptions tool = options;
-        tool.launch = [](Application& application) { LaunchFillerScene(application, {"filler", "example.org", "123456"}); };
+        tool.launch = [](Application& application) {
+            LaunchFillerScene(application, {"filler", "example.org", "123456"});
+        };
         Driver filler(tool);
         LoginClone& batches = *Scenes::Find<LoginClone>();
         batches.OnButton();

@@ -25,7 +25,10 @@ struct Line : protocol::Transport {
         return garbled ? *garbled : backend.Send(request);
     }
 
-    int Count(std::string_view operation) const { return int(std::ranges::count(requests, operation, &protocol::Request::operation)); }
+    int Count(std::string_view operation) const
+    {
+        return int(std::ranges::count(requests, operation, &protocol::Request::operation));
+    }
 
     SystemClock clock;
     LocalTransport backend{"", clock};
@@ -38,7 +41,9 @@ struct Line : protocol::Transport {
 struct Online : testing::Test {
     Driver Launch(DriverOptions options = {})
     {
-        options.prepare = [this](Application& application) { application.Provide<OnlineService>(std::make_shared<OnlineClient>(line)); };
+        options.prepare = [this](Application& application) {
+            application.Provide<OnlineService>(std::make_shared<OnlineClient>(line));
+        };
         options.launch = [](Application& application) {
             Scenes::Register("Online", AddLeaderBoardManager);
             application.Launch("Online");
@@ -144,7 +149,8 @@ TEST_F(Online, TheUploadedProfileCanBeReadBackAndHoldsNoLogin)
     DriverOptions options;
     options.prefs["linked_id"] = "my-own-login";
     Driver game = Launch(options);
-    GConnection::UpdateDataTable(GDataTable::PlayerData, Action::Unowned([] { UseProfile::FlagLink.Set("flag"); }), succeed, nullptr, false, nullptr, 1);
+    GConnection::UpdateDataTable(GDataTable::PlayerData, Action::Unowned([] { UseProfile::FlagLink.Set("flag"); }),
+        succeed, nullptr, false, nullptr, 1);
     game.Wait(0.5);
     EXPECT_EQ(successes, 0);
     game.Wait(1);
@@ -152,7 +158,9 @@ TEST_F(Online, TheUploadedProfileCanBeReadBackAndHoldsNoLogin)
     EXPECT_NE(line->requests.back().body.find(R"(\"flagLink\":\"flag\")"), std::string::npos);
     EXPECT_EQ(line->requests.back().body.find("my-own-login"), std::string::npos);
 
-    GConnection::GetData(UseProfile::PlayFabId(), Callback<const PlayerData*>::Unowned([this](const PlayerData* record) { successes += record != nullptr; }), nullptr);
+    GConnection::GetData(UseProfile::PlayFabId(),
+        Callback<const PlayerData*>::Unowned([this](const PlayerData* record) { successes += record != nullptr; }),
+        nullptr);
     GConnection::GetData("nobody", succeed, fail);
     game.Frames(2);
     EXPECT_EQ(std::pair(successes, failures), std::pair(2, 1));

@@ -211,4 +211,15 @@ GameData ReadSaveDocument(std::string_view text)
     return data;
 }
 
+std::optional<PlayerData> ReadPlayerData(std::string_view text)
+{
+    try {
+        PlayerData player;
+        Decode(JsonField::Parse(QuoteNonFinite(text), "the record"), static_cast<PlayerSaveData&>(player));
+        return player;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace liftora

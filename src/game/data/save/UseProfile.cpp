@@ -1,5 +1,6 @@
 #include "game/data/save/UseProfile.h"
 
+#include "engine/device/OnlineService.h"
 #include "game/framework/util/Util.h"
 
 namespace liftora {
@@ -18,6 +19,7 @@ std::string UseProfile::PlayerName()
 void UseProfile::SetPlayerName(const std::string& name)
 {
     StoredName.Set(name);
+    Service<OnlineService>().SetDisplayName(name, nullptr, nullptr);
 }
 
 DateTime UseProfile::LastTimeSyncName()

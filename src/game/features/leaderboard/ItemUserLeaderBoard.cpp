@@ -60,7 +60,8 @@ void ItemUserLeaderBoard::GetOtherUserData(const std::string& playFabId)
         if (found == records.end() || found->second.empty())
             Log::Write(found == records.end() ? LogLevel::Error : LogLevel::Info, "==========HandelOtherPlayerData");
     };
-    Service<OnlineService>().GetRecords(playFabId, answered, [](const OnlineError& error) { Log::Error("Get Other Data Fail: {}", error.Report()); });
+    Service<OnlineService>().GetRecords(
+        playFabId, answered, [](const OnlineError& error) { Log::Error("Get Other Data Fail: {}", error.Report()); });
 }
 
 void ItemUserLeaderBoard::ShowOwnEntry(const PlayFabLeaderboardMember* own)
@@ -92,7 +93,8 @@ void ItemUserLeaderBoard::ShowMedal()
     const bool shown = type == UserType::Player && reached != podium.end();
     medalImg->SetActive(shown);
     if (shown)
-        medalImg->SetSprite(std::array{firstMedalSprite, secondMedalSprite, thirdMedalSprite}[reached - podium.begin()]);
+        medalImg->SetSprite(
+            std::array{firstMedalSprite, secondMedalSprite, thirdMedalSprite}[reached - podium.begin()]);
 }
 
 } // namespace liftora

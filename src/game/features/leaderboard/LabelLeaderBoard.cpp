@@ -80,7 +80,8 @@ void LabelLeaderBoard::GetFakeLeaderBoardData()
     values.insert(values.begin() + manager.fakeRank, own);
 
     for (int rank = 0; rank < SmallestBoard; ++rank)
-        lsSmartList->push_back({rank == manager.fakeRank ? UseProfile::PlayerName() : manager.DrawName(), {}, rank, values[rank]});
+        lsSmartList->push_back(
+            {rank == manager.fakeRank ? UseProfile::PlayerName() : manager.DrawName(), {}, rank, values[rank]});
     ShowRows();
 }
 

@@ -22,7 +22,8 @@ public:
     static constexpr Stored<bool> IsSecondRankLastSeasons{"IS_SECOND_RANK_LAST_SEASONS"};
     static constexpr Stored<bool> IsThirdRankLastSeasons{"IS_THIRD_RANK_LAST_SEASONS"};
     /// The three above, by place.
-    static constexpr std::array LastSeasonsPodium{IsFirstRankLastSeasons, IsSecondRankLastSeasons, IsThirdRankLastSeasons};
+    static constexpr std::array LastSeasonsPodium{
+        IsFirstRankLastSeasons, IsSecondRankLastSeasons, IsThirdRankLastSeasons};
     /// Won from seasons and not yet exchanged.
     static constexpr Stored<int> TotalGold{"TOTAL_GOLD"};
 

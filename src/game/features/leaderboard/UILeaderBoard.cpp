@@ -24,7 +24,8 @@ void UILeaderBoard::Start()
 void UILeaderBoard::InitData()
 {
     labelLeaderBoard->InitState();
-    GConnection::GetEndTimeLeaderBoard(LeaderBoardManager::Instance->NAME_OF_LEADER_BOARD, {this, &UILeaderBoard::GetTime});
+    GConnection::GetEndTimeLeaderBoard(
+        LeaderBoardManager::Instance->NAME_OF_LEADER_BOARD, {this, &UILeaderBoard::GetTime});
 }
 
 void UILeaderBoard::GetTime(std::optional<DateTime> time)

@@ -3,6 +3,7 @@
 #include "game/data/save/UseProfile.h"
 #include "game/features/leaderboard/LeaderBoardManager.h"
 #include "game/features/leaderboard/SeasonReward.h"
+#include "game/features/main/UIMainScreen.h"
 
 namespace liftora {
 
@@ -86,13 +87,16 @@ void UILeaderBoardReward::OnClickClaimBtn()
     if (_finalRank == 0) // The back key, in the very frame in which it was made.
         InitData();
     Pay();
+    if (UIMainScreen::Instance)
+        UIMainScreen::Instance->SetActiveNotiExchangeGold(true);
     DestroyBox();
 }
 
 void UILeaderBoardReward::Pay()
 {
     if (_finalReward > 0)
-        LeaderBoardManager::TotalGold.Set(SaturateToInt(double(LeaderBoardManager::TotalGold()) + std::exchange(_finalReward, 0)));
+        LeaderBoardManager::TotalGold.Set(
+            SaturateToInt(double(LeaderBoardManager::TotalGold()) + std::exchange(_finalReward, 0)));
 }
 
 } // namespace liftora

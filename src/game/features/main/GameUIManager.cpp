@@ -8,6 +8,8 @@
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/features/daily/UIDailyLogin.h"
 #include "game/features/daily/UIVipBenefit.h"
+#include "game/features/leaderboard/UILeaderBoardReward.h"
+#include "game/features/leaderboard/UISetPlayerName.h"
 #include "game/features/main/HandSuggestClick.h"
 #include "game/features/main/UIButtonClass.h"
 #include "game/features/main/UIMainScreen.h"
@@ -270,6 +272,16 @@ void GameUIManager::OnShowWarningHandle(bool isShow)
 void GameUIManager::TestRate()
 {
     UIRate::Setup().Show();
+}
+
+void GameUIManager::TestLeaderBoardReward()
+{
+    UILeaderBoardReward::Setup().Show();
+}
+
+void GameUIManager::TestSetName()
+{
+    UISetPlayerName::Setup().Show();
 }
 
 } // namespace liftora

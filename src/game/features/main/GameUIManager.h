@@ -49,6 +49,10 @@ public:
     /// For developers.
     static void TestRate();
 
+    // For trying popups out.
+    static void TestLeaderBoardReward();
+    static void TestSetName();
+
 private:
     void Awake() override;
     void Start() override;

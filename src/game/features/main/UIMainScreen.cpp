@@ -4,6 +4,9 @@
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/features/daily/UIDailyVideo.h"
+#include "game/features/leaderboard/LeaderBoardManager.h"
+#include "game/features/leaderboard/UILeaderBoard.h"
+#include "game/features/leaderboard/UISetPlayerName.h"
 #include "game/features/main/Beckon.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/HandSuggestClick.h"
@@ -26,6 +29,8 @@
 #include "game/gym/equipment/UIEquipment.h"
 #include "game/gym/income/CoinManager.h"
 #include "game/gym/upgrades/UIUpgrade.h"
+#include "game/services/online/GConnection.h"
+#include "game/services/online/LoginController.h"
 #include "game/services/remoteconfig/RemoteValues.h"
 
 #include <algorithm>
@@ -71,6 +76,7 @@ void UIMainScreen::Awake()
     settingBtn->onClick.Add(this, [] { UISetting::Setup().Show(); });
     fightBtn->onClick.Add(this, &UIMainScreen::OnClickFightBtn);
     fightSugBtn->onClick.Add(this, [] { PostEvent(EventID::OnBtnFightingClick); });
+    leaderBoardBtn->onClick.Add(this, &UIMainScreen::OnClickLeaderBoardBtn);
     charBtn->onClick.Add(this, &UIMainScreen::BtnCustomerClick);
     upgradeBtn->onClick.Add(this, [] { UIUpgrade::Setup().Show(); });
     equipmentBtn->onClick.Add(this, &UIMainScreen::OnClickEquipmentBtn);
@@ -102,6 +108,36 @@ void UIMainScreen::Start()
     Init();
     CheckShowDailyVideoNoti();
     EquipmentManager::Instance->CheckShowEquipmentNotification();
+    CheckVersionLeaderBoard();
+    SetActiveNotiExchangeGold(LeaderBoardManager::TotalGold() > 0);
+}
+
+void UIMainScreen::CheckVersionLeaderBoard()
+{
+    // Both callbacks are this screen's: an answer that comes after the gym has been left waits for the next check.
+    const Action check = Bind([this] {
+        GConnection::GetVersionLeaderBoard(LeaderBoardManager::Instance->NAME_OF_LEADER_BOARD,
+            Bind<int>([](int version) { LeaderBoardManager::Instance->GetVersion(version); }));
+    });
+    if (*LoginController::IsConnected)
+        check();
+    else
+        LeaderBoardManager::Instance->loginController->ReLoginPlayFab(check);
+}
+
+void UIMainScreen::OnClickLeaderBoardBtn()
+{
+    LeaderBoardManager& manager = *LeaderBoardManager::Instance;
+    if (LeaderBoardManager::IsFirstTimeOpenLeaderBoard()) {
+        LeaderBoardManager::IsFirstTimeOpenLeaderBoard.Set(false);
+        GConnection::GetVersionLeaderBoard(manager.NAME_OF_LEADER_BOARD, {&manager, &LeaderBoardManager::SetVersion});
+        UISetPlayerName::Setup().Show();
+        return;
+    }
+    manager.FoldAndPush(Bind([] {
+        Log::Error("đã đẩy điểm thành công");
+        UILeaderBoard::Setup().Show();
+    }));
 }
 
 void UIMainScreen::Init()

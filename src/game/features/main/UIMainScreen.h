@@ -75,6 +75,8 @@ private:
 
     void OnClickFightBtn();
     void BtnCustomerClick();
+    void OnClickLeaderBoardBtn();
+    void CheckVersionLeaderBoard();
     void OnClickEquipmentBtn();
     void OnClickTreasureBtn();
     void OnClickUpgradeBtnTut();

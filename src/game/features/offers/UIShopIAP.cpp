@@ -13,11 +13,11 @@
 #include "game/gym/income/CharacterIdle.h"
 #include "game/gym/income/EffectManager.h"
 #include "game/services/analytics/GameTracking.h"
+#include "game/features/leaderboard/LeaderBoardManager.h"
 
 namespace liftora {
 namespace {
 
-constexpr Stored<int> TotalGold{"TOTAL_GOLD"};
 
 const ShopIAPData& Terms()
 {
@@ -97,7 +97,7 @@ void UIShopIAP::OpenShop()
 
 void UIShopIAP::InitData()
 {
-    const auto gold = TotalGold();
+    const auto gold = LeaderBoardManager::TotalGold();
     _dollarExchange = DataManager::PlayersAsset().SummedIncome() * gold;
     goldTxt->SetText(fmt::format("{}", gold));
     dollarExchangeTxt->SetText(Util::Convert(_dollarExchange));
@@ -150,7 +150,7 @@ void UIShopIAP::OnClickExchangeBtn()
     // Gold may have been won since the panel opened.
     InitData();
     ClaimMoney(_dollarExchange, CoinPosition::ExchangeGold, exchangeDollarBtn->Owner().Position(), Owner());
-    TotalGold.Set(0);
+    LeaderBoardManager::TotalGold.Set(0);
     InitData();
     UIMainScreen::Instance->SetActiveNotiExchangeGold(false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/world/ParticleSystem.h"
 #include "game/data/save/DataManager.h"
+#include "game/features/leaderboard/LeaderBoardManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/upgrades/UiScrollExercies.h"
@@ -82,6 +83,8 @@ void CoinManager::UpdateTrackingCoinEarnList(double count, CoinPosition pos)
 {
     if (Instance)
         AddTo(Instance->listCoinEarnTracking, count, pos);
+    if (LeaderBoardManager::Instance)
+        LeaderBoardManager::Instance->totalDollarEarnedThisSession += count;
 }
 
 void CoinManager::UpdateTrackingCoinSpentList(double count, CoinPosition pos)

@@ -56,7 +56,8 @@ void GConnection::UpdateScoreToALeaderBroad(const std::string& nameTable, double
 {
     const int score = SaturateToInt(param);
     if (*LoginController::IsConnected) {
-        Service<OnlineService>().SetStatistic(nameTable, score, onDone, [](const OnlineError& error) { Log::Error("{}error", error.Report()); });
+        Service<OnlineService>().SetStatistic(
+            nameTable, score, onDone, [](const OnlineError& error) { Log::Error("{}error", error.Report()); });
         return;
     }
     const auto pushed = [onDone] {
@@ -64,7 +65,8 @@ void GConnection::UpdateScoreToALeaderBroad(const std::string& nameTable, double
         Log::Info("Sync Data Success");
     };
     LeaderBoardManager::Instance->loginController->ReLoginPlayFab(Action::Unowned([nameTable, score, pushed] {
-        Service<OnlineService>().SetStatistic(nameTable, score, pushed, [](const OnlineError& error) { Log::Error("{} error", error.Report()); });
+        Service<OnlineService>().SetStatistic(
+            nameTable, score, pushed, [](const OnlineError& error) { Log::Error("{} error", error.Report()); });
     }));
 }
 
@@ -82,36 +84,42 @@ void GConnection::GetLeaderBoard(const std::string& statisticName, int startPosi
 
 void GConnection::GetLeaderBoardAroundPlayer(const std::string& statisticName, int maxResult, Action callback)
 {
-    GetLeaderBoardAroundPlayer2(statisticName, maxResult, Callback<const Members&>::Unowned([callback](const Members& members) {
-        *leaderBoardNearPlayer = members;
-        callback();
-    }));
+    GetLeaderBoardAroundPlayer2(
+        statisticName, maxResult, Callback<const Members&>::Unowned([callback](const Members& members) {
+            *leaderBoardNearPlayer = members;
+            callback();
+        }));
 }
 
-void GConnection::GetLeaderBoardAroundPlayer2(const std::string& statisticName, int maxResult, Callback<const Members&> callback)
+void GConnection::GetLeaderBoardAroundPlayer2(
+    const std::string& statisticName, int maxResult, Callback<const Members&> callback)
 {
     const auto answered = [callback](const Board& board) { callback(MembersOf(board)); };
     Service<OnlineService>().GetBoardAround(statisticName, UseProfile::PlayFabId(), maxResult, answered, LogFailedRead);
 }
 
-void GConnection::GetLeaderBoardAroundPlayer3(const std::string& statisticName, Callback<const PlayFabLeaderboardMember*> callback)
+void GConnection::GetLeaderBoardAroundPlayer3(
+    const std::string& statisticName, Callback<const PlayFabLeaderboardMember*> callback)
 {
-    GetLeaderBoardAroundPlayer2(statisticName, RowsAroundPlayer, Callback<const Members&>::Unowned([callback](const Members& members) {
-        const auto own = std::ranges::find(members, UseProfile::PlayFabId(), &PlayFabLeaderboardMember::id);
-        callback(own == members.end() ? nullptr : &*own);
-    }));
+    GetLeaderBoardAroundPlayer2(
+        statisticName, RowsAroundPlayer, Callback<const Members&>::Unowned([callback](const Members& members) {
+            const auto own = std::ranges::find(members, UseProfile::PlayFabId(), &PlayFabLeaderboardMember::id);
+            callback(own == members.end() ? nullptr : &*own);
+        }));
 }
 
 void GConnection::GetVersionLeaderBoard(const std::string& statisticName, Callback<int> callBackVersion)
 {
     partLeaderBoard->clear();
-    ReadSeason(statisticName, [callBackVersion](const Board& board) { callBackVersion(board.version); },
+    ReadSeason(
+        statisticName, [callBackVersion](const Board& board) { callBackVersion(board.version); },
         [callBackVersion](const OnlineError&) { callBackVersion(NoVersion); });
 }
 
 void GConnection::GetEndTimeLeaderBoard(const std::string& statisticName, Callback<std::optional<DateTime>> time)
 {
-    ReadSeason(statisticName, [time](const Board& board) { time(board.nextReset); }, LogFailedRead);
+    ReadSeason(
+        statisticName, [time](const Board& board) { time(board.nextReset); }, LogFailedRead);
 }
 
 } // namespace liftora

@@ -56,9 +56,11 @@ public:
         Callback<const Members&> actionSuccess, Failure actionFailure);
     /// Into `leaderBoardNearPlayer`.
     static void GetLeaderBoardAroundPlayer(const std::string& statisticName, int maxResult, Action callback);
-    static void GetLeaderBoardAroundPlayer2(const std::string& statisticName, int maxResult, Callback<const Members&> callback);
+    static void GetLeaderBoardAroundPlayer2(
+        const std::string& statisticName, int maxResult, Callback<const Members&> callback);
     /// The player's own entry, or null.
-    static void GetLeaderBoardAroundPlayer3(const std::string& statisticName, Callback<const PlayFabLeaderboardMember*> callback);
+    static void GetLeaderBoardAroundPlayer3(
+        const std::string& statisticName, Callback<const PlayFabLeaderboardMember*> callback);
     static void GetVersionLeaderBoard(const std::string& statisticName, Callback<int> callBackVersion);
     /// In UTC.
     static void GetEndTimeLeaderBoard(const std::string& statisticName, Callback<std::optional<DateTime>> time);
@@ -80,11 +82,13 @@ public:
     /// Only while the profile is synced and `isForce` is false.
     static void UpdateData(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess,
         Action errorAction, bool isForce);
-    static void UpdateDataQuick(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess, Action errorAction);
+    static void UpdateDataQuick(
+        const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess, Action errorAction);
     /// Hands an account's record to the profile.
     static void GetData(const std::string& playFabId, Action actionGetDataSuccess, Action OnFail);
     /// Null when the account has no record.
-    static void GetData(const std::string& playFabId, Callback<const PlayerData*> actionGetDataSuccess, Failure errorAction);
+    static void GetData(
+        const std::string& playFabId, Callback<const PlayerData*> actionGetDataSuccess, Failure errorAction);
     /// Asks for another account's records, and makes no use of them.
     static void GetOtherUserData(const std::string& playFabId);
 };

@@ -102,7 +102,8 @@ std::optional<GConnection::TableData> GConnection::GetTableData(GDataTable table
     return TableData{DataPlayFab::PLAYER_DATA, LeaderBoardManager::Instance->leaderBoardData};
 }
 
-void GConnection::UpdateDataTableBackground(GDataTable table, Action onSuccess, Failure onFail, float timeout, bool isForce, bool isFromDisk, Caller caller)
+void GConnection::UpdateDataTableBackground(
+    GDataTable table, Action onSuccess, Failure onFail, float timeout, bool isForce, bool isFromDisk, Caller caller)
 {
     const auto data = GetTableData(table);
     Log::Info("Table: {}\nLink: {}", NameOf(table), data ? data->key : "");
@@ -128,7 +129,8 @@ void GConnection::UpdateDataTableBackground(GDataTable table, Action onSuccess, 
     upload->Start(isForce, "Not Sync First Time");
 }
 
-void GConnection::UpdateDataTable(GDataTable table, Action onSuccess, Failure onFail, bool isForce, Action onDone, Caller caller)
+void GConnection::UpdateDataTable(
+    GDataTable table, Action onSuccess, Failure onFail, bool isForce, Action onDone, Caller caller)
 {
     if (!GetTableData(table))
         return;
@@ -146,7 +148,8 @@ void GConnection::UpdateDataTable(GDataTable table, Action onSuccess, Failure on
     upload->Start(isForce, "Not Sync.\n" + Trace(caller));
 }
 
-void GConnection::UpdateDataTable(GDataTable table, const Action& updater, Action onSuccess, Failure onFail, bool isForce, Action onDone, float minTime, Caller caller)
+void GConnection::UpdateDataTable(GDataTable table, const Action& updater, Action onSuccess, Failure onFail,
+    bool isForce, Action onDone, float minTime, Caller caller)
 {
     const auto data = GetTableData(table);
     if (!data)
@@ -185,7 +188,8 @@ void GConnection::UpdateDataTable(GDataTable table, const Action& updater, Actio
     upload->Start(isForce, "Not Sync.\n" + Trace(caller));
 }
 
-void GConnection::UpdateData(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess, Action errorAction, bool isForce)
+void GConnection::UpdateData(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess,
+    Action errorAction, bool isForce)
 {
     if (LoginController::IsSyncingData() && !isForce)
         UpdateDataQuick(nameData, jsonValue, std::move(actionUpdateDataSuccess), std::move(errorAction));
@@ -193,12 +197,14 @@ void GConnection::UpdateData(const std::string& nameData, const std::string& jso
         errorAction();
 }
 
-void GConnection::UpdateDataQuick(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess, Action errorAction)
+void GConnection::UpdateDataQuick(
+    const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess, Action errorAction)
 {
-    Service<OnlineService>().SetPublicRecord(nameData, jsonValue, actionUpdateDataSuccess, [errorAction](const OnlineError& error) {
-        Log::Error("Update Data Error: {}", error.Report());
-        errorAction();
-    });
+    Service<OnlineService>().SetPublicRecord(
+        nameData, jsonValue, actionUpdateDataSuccess, [errorAction](const OnlineError& error) {
+            Log::Error("Update Data Error: {}", error.Report());
+            errorAction();
+        });
 }
 
 void GConnection::GetData(const std::string& playFabId, Action actionGetDataSuccess, Action OnFail)
@@ -214,7 +220,8 @@ void GConnection::GetData(const std::string& playFabId, Action actionGetDataSucc
     });
 }
 
-void GConnection::GetData(const std::string& playFabId, Callback<const PlayerData*> actionGetDataSuccess, Failure errorAction)
+void GConnection::GetData(
+    const std::string& playFabId, Callback<const PlayerData*> actionGetDataSuccess, Failure errorAction)
 {
     const auto answered = [actionGetDataSuccess, errorAction](const Records& records) {
         const auto found = records.find(DataPlayFab::PLAYER_DATA);

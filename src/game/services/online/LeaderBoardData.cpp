@@ -38,7 +38,8 @@ void LeaderBoardData::SaveData(Action onSuccess, Action onFail, bool isFromDisk,
         Log::Error("{}", error.Report());
         onFail();
     });
-    GConnection::UpdateDataTableBackground(GDataTable::PlayerData, std::move(onSuccess), failed, Timeout, isForce, false);
+    GConnection::UpdateDataTableBackground(
+        GDataTable::PlayerData, std::move(onSuccess), failed, Timeout, isForce, false);
 }
 
 } // namespace liftora

@@ -52,13 +52,15 @@ void LoginClone::HandelRegister100(int id)
 
 void LoginClone::LoginWithEmail100(int id)
 {
-    Service<OnlineService>().LogInWithEmail(Email(id), Password(id), Bind<const OnlineService::Login&>(&LoginClone::HandleLoginSugget), LogFailure);
+    Service<OnlineService>().LogInWithEmail(
+        Email(id), Password(id), Bind<const OnlineService::Login&>(&LoginClone::HandleLoginSugget), LogFailure);
 }
 
 void LoginClone::HandleLoginSugget(const OnlineService::Login& /*result*/)
 {
     const Action named = Bind([this] {
-        UpdateScoreToALeaderBroad(LeaderBoardManager::Instance->NAME_OF_LEADER_BOARD, Random::Range(LowestScore, ScoreLimit), Bind([this] { ++scored; }));
+        UpdateScoreToALeaderBroad(LeaderBoardManager::Instance->NAME_OF_LEADER_BOARD,
+            Random::Range(LowestScore, ScoreLimit), Bind([this] { ++scored; }));
     });
     Service<OnlineService>().SetDisplayName(LeaderBoardManager::Instance->DrawName(), named, nullptr);
 }
@@ -69,7 +71,8 @@ void LoginClone::UpdateScoreToALeaderBroad(const std::string& nameTable, int par
         onDone();
         Log::Info("Sync Data Success");
     };
-    Service<OnlineService>().SetStatistic(nameTable, param, pushed, [](const OnlineError& error) { Log::Error("{} error", error.Report()); });
+    Service<OnlineService>().SetStatistic(
+        nameTable, param, pushed, [](const OnlineError& error) { Log::Error("{} error", error.Report()); });
 }
 
 } // namespace liftora
