@@ -3,6 +3,7 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
+#include "game/features/leaderboard/LeaderBoardManager.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/main/UIMainScreen.h"
 #include "game/features/offers/PopupIAP.h"
@@ -13,11 +14,9 @@
 #include "game/gym/income/CharacterIdle.h"
 #include "game/gym/income/EffectManager.h"
 #include "game/services/analytics/GameTracking.h"
-#include "game/features/leaderboard/LeaderBoardManager.h"
 
 namespace liftora {
 namespace {
-
 
 const ShopIAPData& Terms()
 {
