@@ -94,7 +94,9 @@ TEST(Leaderboard, ASeasonPaysItsGoldOnceHoweverItsPopupIsLeft)
         game.Relaunch(secondsAway);
         game.Prefs().SetInt("CURRENT_RANK_LEADER_BOARD", storedRank);
         EnterGym(game);
-        game.Wait(1);
+        game.Wait(5);
+        if (game.Find("UIDailyLogin"))
+            game.Back();
         return game.Find("UILeaderBoardReward") != nullptr;
     };
     EXPECT_FALSE(nextSeason(1)) << "the board was never opened";
@@ -108,14 +110,21 @@ TEST(Leaderboard, ASeasonPaysItsGoldOnceHoweverItsPopupIsLeft)
     EXPECT_FALSE(nextSeason(2, 0));
 
     ASSERT_TRUE(nextSeason(0));
-    for (int popup = 0; popup < 3 && game.Find("UILeaderBoardReward"); ++popup)
-        game.Back();
+    game.Back();
     EXPECT_EQ(Manager::TotalGold(), 5099);
     EXPECT_FALSE(Manager::IsSecondRankLastSeasons());
 
     ASSERT_TRUE(nextSeason(20'000));
     game.Relaunch();
     EXPECT_EQ(Manager::TotalGold(), 5100);
+
+    EnterGym(game);
+    EXPECT_TRUE(game.Find("tagNotiExchangeGold"));
+    ASSERT_TAP(game, "shopBtn");
+    ASSERT_TAP(game, "exchangeDollarBtn");
+    game.Wait(5);
+    EXPECT_EQ(Manager::TotalGold(), 0);
+    EXPECT_GT(Manager::Instance->totalDollarEarnedThisSession, 5100);
 }
 
 TEST(Leaderboard, TwoGamesMeetOnAFilledServer)
