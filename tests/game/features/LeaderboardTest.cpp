@@ -1,6 +1,7 @@
 #include "game/features/leaderboard/LabelLeaderBoard.h"
 #include "game/features/leaderboard/LeaderBoardManager.h"
 #include "game/features/leaderboard/SeasonReward.h"
+#include "game/framework/ui/BaseBox.h"
 #include "providers/backend/Backend.h"
 #include "providers/backend/BackendServer.h"
 #include "scenes/leaderboard/LeaderboardScreens.h"
@@ -95,8 +96,10 @@ TEST(Leaderboard, ASeasonPaysItsGoldOnceHoweverItsPopupIsLeft)
         game.Prefs().SetInt("CURRENT_RANK_LEADER_BOARD", storedRank);
         EnterGym(game);
         game.Wait(5);
-        if (game.Find("UIDailyLogin"))
-            game.Back();
+        for (const char* popup : {"UIDailyLogin", "UiOffline"}) {
+            if (Object* other = game.Find(popup))
+                other->Require<BaseBox>().Close();
+        }
         return game.Find("UILeaderBoardReward") != nullptr;
     };
     EXPECT_FALSE(nextSeason(1)) << "the board was never opened";
