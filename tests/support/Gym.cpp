@@ -1,8 +1,17 @@
 #include "support/Gym.h"
 
 #include "providers/ads/HouseAds.h"
+#include "game/data/save/DataManager.h"
 
 namespace liftora {
+
+double TakeEarnings(Driver& game, int gymLoads)
+{
+    constexpr double LongestFlight = 2.5;
+    constexpr double Gift = 100;
+    game.Wait(LongestFlight);
+    return std::exchange(DataManager::UserData()->coin, 0) - gymLoads * Gift;
+}
 
 void EnterGym(Driver& game)
 {

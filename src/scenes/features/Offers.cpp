@@ -149,7 +149,8 @@ void BuildVip(UIVIP& popup)
     AddVipPage(popup, pages, VipType::VipWeek);
     popup.closeBtn = IconButton(frame, "closeBtn", Red, "icons/close", TopRight(62, 100, 74, 74));
 
-    popup.tabInfo = Row(frame, "tabInfo", Bottom(0, 22, 80, 30), 10);
+    Pill(frame, "footer", Bottom(0, 18, 640, 56), Ink);
+    popup.tabInfo = Row(frame, "tabInfo", Bottom(0, 18, 80, 30), 10);
     for (Ref<Object>& off : popup.listTabOff)
         off = Pill(Pill(*popup.tabInfo, "dot", Size(28, 28), Yellow.face).Owner(), "off", Size(28, 28), Grey.lip)
                   .Owner();

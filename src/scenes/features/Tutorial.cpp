@@ -27,7 +27,7 @@ Object& Bubble(Object& parent, std::string text, Place place = Size(520, 116))
     return card.Owner();
 }
 
-/// A tip about tapping the scene itself. Above the panels that cover the gym, it would ask for what cannot be done.
+/// A tip about tapping the scene itself.
 UIAnimation& TapTip(Object& tips, std::string name, std::string text)
 {
     UIAnimation& panel = Panel(tips, std::move(name));

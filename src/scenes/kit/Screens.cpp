@@ -50,7 +50,7 @@ Object& TitledCard(Object& parent, std::string name, std::string title, Vec2 siz
     Image& card = Card(frame, std::move(name), Fill());
     card.sliceScale = 1.3f;
     if (!title.empty()) {
-        const float width = std::clamp(110 + 27.0f * float(title.size()), 320.0f, std::max(320.0f, size.x - 140));
+        const float width = std::clamp(110 + 27.0f * float(title.size()), 320.0f, std::max(320.0f, size.x - 164));
         Tag(card.Owner(), "title", tone, std::move(title), Top(0, 2, width, RibbonHeight)).fontSize = 44;
     }
     return card.Owner();

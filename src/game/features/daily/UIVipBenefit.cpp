@@ -16,6 +16,8 @@ void UIVipBenefit::StartTrial(VipType type, float seconds)
 {
     Daily::PrepareTrial(type, seconds);
     Daily::Instance->isDailyVideoReward = true;
+    // Now, since the widget cannot run while the room is being revealed.
+    Daily::IsTrialVipBenefit.Set(true);
     GameUIManager::Instance->ActiveVipBenefitCountdown();
 }
 

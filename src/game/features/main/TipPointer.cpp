@@ -9,7 +9,8 @@ namespace {
 constexpr float CheckInterval = 0.1f;
 constexpr float FrameMargin = 9;
 constexpr float HandRoom = 120;
-constexpr float EdgeMargin = 12;
+constexpr float BubbleGap = 12;
+constexpr float SideButtonsWidth = 100;
 
 bool IsReachable(Object& control)
 {
@@ -77,8 +78,8 @@ void TipPointer::Arrange(Object& target)
     const Vec2 half = bubble->Rect().Size() / 2.0f;
     const bool isAbove = center.y < room.Center().y;
     const bool handIsBetween = isAbove == (side.y < 0);
-    const float distance = size.y / 2 + half.y + EdgeMargin + (handIsBetween ? HandRoom * 0.8f : 0);
-    const float reach = std::max(room.size.x / 2 - half.x - EdgeMargin, 0.0f);
+    const float distance = size.y / 2 + half.y + BubbleGap + (handIsBetween ? HandRoom * 0.8f : 0);
+    const float reach = std::max(room.size.x / 2 - half.x - SideButtonsWidth, 0.0f);
     const float x = std::clamp(center.x, room.Center().x - reach, room.Center().x + reach);
     bubble->SetLocalPosition({x, center.y + (isAbove ? distance : -distance), 0});
 }
