@@ -1,7 +1,7 @@
 #include "support/Gym.h"
 
-#include "providers/ads/HouseAds.h"
 #include "game/data/save/DataManager.h"
+#include "providers/ads/HouseAds.h"
 
 namespace liftora {
 

@@ -46,6 +46,12 @@ bool Dismiss(Driver& game)
     return true;
 }
 
+/// The final one is left to the tip that announces it.
+bool TakeOfferedFight(Driver& game)
+{
+    return DataManager::CurrentPlayer()->lvBoss < LadderLength - 1 && game.Tap("fightSugBtn");
+}
+
 bool BuyUpgrade()
 {
     for (ItemExercises* row : Scenes::FindAll<ItemExercises>()) {
@@ -69,7 +75,7 @@ TEST(Tutorial, FollowingTheTipsLeadsFromTheFirstStepToTheLast)
             FightToResult(game);
         else if (game.Find("uiTapScreen"))
             game.Touch({360, 480});
-        else if (!Dismiss(game) && !FollowTip(game) && !game.Tap("fightSugBtn") && game.CanTap("settingBtn"))
+        else if (!Dismiss(game) && !FollowTip(game) && !TakeOfferedFight(game) && game.CanTap("settingBtn"))
             BuyUpgrade();
     }
     EXPECT_EQ(steps, (std::set{0, 1, 2, 3, 4, 5, 6}));
