@@ -46,10 +46,11 @@ bool Dismiss(Driver& game)
     return true;
 }
 
-/// The final one is left to the tip that announces it.
+/// The final one only once a hand points at it.
 bool TakeOfferedFight(Driver& game)
 {
-    return DataManager::CurrentPlayer()->lvBoss < LadderLength - 1 && game.Tap("fightSugBtn");
+    const bool isFinal = DataManager::CurrentPlayer()->lvBoss == LadderLength - 1;
+    return (!isFinal || game.Find("handSuggestFight")) && game.Tap("fightSugBtn");
 }
 
 bool BuyUpgrade()

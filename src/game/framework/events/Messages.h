@@ -3,8 +3,12 @@
 // The records that travel on the event bus and with the game state, and the enumerations that they carry.
 
 #include "game/Engine.h"
+#include "game/framework/events/EventID.h"
 
 namespace liftora {
+
+class FiniteState;
+enum class ExerciseType;
 
 /// Where money comes from or goes to.
 enum class CoinPosition {
@@ -69,6 +73,23 @@ struct MessageDamage {
     int power = 0;
     float healthPercent = 0; ///< What is left, in 0..1.
     Vec3 position{0}; ///< The head of the fighter that was hit.
+};
+
+/// The progress of something timed that an event started.
+struct MessageBuff {
+    EventID eventID = EventID::None;
+    float process = 0, totalTime = 0, elapsed = 0;
+};
+
+/// The progress of a timed state.
+struct MessageFSMUpdate {
+    Ref<FiniteState> state;
+    float process = 0, elapsed = 0, total = 0;
+};
+
+struct MessageEx {
+    int idEx = 0;
+    ExerciseType typeEx{};
 };
 
 /// Goes with the change to `GameState::Ready`.
