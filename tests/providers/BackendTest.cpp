@@ -78,6 +78,13 @@ TEST_F(BackendTest, RanksByTheLatestScoreAndFindsEachPlayersNeighbours)
     EXPECT_EQ(around(players[3]), "2:30 3:30 4:10 ");
     EXPECT_EQ(around(players[5]), "4:10 5:5 6:0 ");
     EXPECT_EQ(around(idle), "");
+
+    // Scores that lie close together, and one below zero.
+    Score(players[0], 1'000'001);
+    Score(players[2], 1'000'002);
+    Score(players[3], -3);
+    EXPECT_EQ(around(players[0]), "1:1000002 2:1000001 3:50 ");
+    EXPECT_EQ(around(players[3]), "4:5 5:0 6:-3 ");
 }
 
 TEST_F(BackendTest, ASeasonEndsOnMondayAtMidnightAndNeverComesBack)

@@ -21,6 +21,7 @@ public:
     Entries Around(int season, Accounts::Number account, int count);
 
 private:
+    std::optional<int> ScoreOf(int season, Accounts::Number account);
     /// The entries from the one with `sortKey`, which is at `position`.
     Entries From(int season, std::int64_t sortKey, int position, int count);
 
