@@ -102,7 +102,7 @@ void AddFeatureTips(UITutorial& tutorial, Object& tips, GameUIManager& gym)
         = ButtonTip(tips, "uiTabDailyVideoBtn", "Videos earn extra rewards each day!", screen.dailyVideoBtn);
 
     tutorial.uiTapAchievementBtn
-        = ButtonTip(tips, "uiTapAchievementBtn", "Quests pay dollars. Have a look!", screen.achievementBtn);
+        = ButtonTip(tips, "uiTapAchievementBtn", "Finish quests to earn extra dollars!", screen.achievementBtn);
     PointerOf(tutorial.uiTapAchievementBtn).tipButton = gym.Owner().Require<QuestManager>().btnQuestTut->Owner();
 
     tutorial.uiTapUpgradeBtn

@@ -35,7 +35,7 @@ Splash BuildSplash(Object& parent, std::string statusName, std::string barName)
     background.cover = true;
     background.blocksTouches = true;
     kit::Rays(parent, kit::Center(0, 10, 1500, 1500), colors::White.WithAlpha(0.22f));
-    Image& hero = kit::Icon(parent, "imgCharSplash", "char", kit::Center(0, -30, 640, 680));
+    Image& hero = kit::Icon(parent, "imgCharSplash", "char", kit::Center(0, -16, 620, 660));
 
     const std::string title = ToUpperCase(Setting("productName"));
     Object& logo = kit::Node(parent, "logo", kit::Center(0, 450, 640, 170));
@@ -44,8 +44,8 @@ Splash BuildSplash(Object& parent, std::string statusName, std::string barName)
     kit::Tag(logo, "motto", kit::Red, "TRAIN. FIGHT. WIN.", kit::Center(0, -104, 380, 60));
 
     Label& status
-        = kit::Text(parent, std::move(statusName), "LOADING...", kit::Outlined(34), kit::Bottom(0, 180, 620, 48));
-    const kit::BarParts bar = kit::Bar(parent, std::move(barName), kit::Yellow, kit::Bottom(0, 120, 560, 50));
+        = kit::Text(parent, std::move(statusName), "LOADING...", kit::Outlined(34), kit::Bottom(0, 250, 620, 48));
+    const kit::BarParts bar = kit::Bar(parent, std::move(barName), kit::Yellow, kit::Bottom(0, 196, 560, 50));
     bar.fill.fillAmount = 0;
     return {background, hero, status, bar};
 }

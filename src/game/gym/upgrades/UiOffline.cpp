@@ -59,17 +59,18 @@ void UiOffline::Init()
 {
     GameTracking::LogEventAdsRewardOffer(Placement);
     uIAnimation->Show();
-    if (!UITutorial::IsShowTut())
-        FillData();
+    FillData();
 }
 
 void UiOffline::FillData()
 {
     const double secondsAway = (Clock::Now() - DataManager::UserData()->LastTimeUpdate()).TotalSeconds();
-    const double earnings = OfflineEarnings(secondsAway);
+    const bool isPaid = !UITutorial::IsShowTut();
+    const double earnings = isPaid ? OfflineEarnings(secondsAway) : 0;
     txtCoin->SetText(Util::Convert(earnings));
     txtTime->SetText(Util::ConvertTime1(SaturateToInt(secondsAway)));
-    roundBonus->Init(earnings);
+    if (isPaid)
+        roundBonus->Init(earnings);
 }
 
 void UiOffline::OnClickClose()
