@@ -112,7 +112,8 @@ Typeface::~Typeface()
 
 float Typeface::Kerning(char32_t left, char32_t right) const
 {
-    if (left <= U' ' || right <= U' ' || Find(left).font != primary || Find(right).font != primary)
+    // Only between letters: a decimal point that is tucked under a digit is lost in the outline.
+    if (left < U'A' || right < U'A' || Find(left).font != primary || Find(right).font != primary)
         return 0;
     const auto [entry, isNew] = kernings.try_emplace(std::uint64_t(left) << 32 | right);
     if (isNew) {

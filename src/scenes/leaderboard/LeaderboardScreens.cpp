@@ -18,6 +18,7 @@ constexpr kit::Tone Gold{Color::Hex(0xffe07a), Color::Hex(0xe8ac2a)};
 constexpr kit::Tone Silver{Color::Hex(0xe3e8f5), Color::Hex(0xaab2cf)};
 constexpr kit::Tone Bronze{Color::Hex(0xf9c9a0), Color::Hex(0xd48f5a)};
 constexpr kit::Tone Own{Color::Hex(0xc4e6ff), Color::Hex(0x7fbdf0)};
+constexpr Color Earnings = Color::Hex(0x1c7a3a);
 constexpr std::array Podium{Gold, Silver, Bronze};
 /// What the first three places win and wear.
 constexpr std::array Medals{"leaderboard/medal_diamond", "leaderboard/medal_gold", "leaderboard/medal_bronze"};
@@ -48,7 +49,7 @@ ItemUserLeaderBoard& BuildRow(Object& row)
     item.thirdNumber = PlaceBadge(row, "thirdNumber", 3);
     item.nameTxt = kit::Text(row, "nameTxt", "", kit::Plain(30).Left(), kit::Strip(anchor::Center, 3, 44, 100, 236));
     item.medalImg = kit::Hidden(kit::Icon(row, "medalImg", Medals[0], kit::Right(206, 3, 52, 52)));
-    item.dollarTxt = kit::Text(row, "dollarTxt", "", kit::Outlined(32, kit::Money).Right(), kit::Right(98, 3, 156, 44));
+    item.dollarTxt = kit::Text(row, "dollarTxt", "", kit::Plain(32, Earnings).Right(), kit::Right(98, 3, 156, 44));
     return item;
 }
 
@@ -137,7 +138,7 @@ void BuildSeasonReward(UILeaderBoardReward& popup)
 
     popup.titleBg = hiddenNode(panel, "titleBg", kit::Center(0, 140, 560, 100));
     effects::Confetti(kit::Node(*popup.titleBg, "confetti"));
-    kit::Tag(*popup.titleBg, "title", kit::Violet, "SEASON OVER", kit::Fill());
+    kit::Tag(*popup.titleBg, "title", kit::Violet, "SEASON OVER", kit::Size(560, 100));
     popup.userName = hiddenNode(panel, "userName", kit::Center(0, 34, 560, 72));
     popup.playerNameTxt = kit::Text(*popup.userName, "playerNameTxt", "", kit::Outlined(58), kit::Fill());
     popup.rankTxt = kit::Hidden(kit::Text(panel, "rankTxt", "", kit::Outlined(46), kit::Center(0, -38, 600, 60)));
