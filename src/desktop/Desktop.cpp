@@ -19,7 +19,7 @@ namespace {
 constexpr float WidestAspect = 0.75f;
 constexpr int PausedWakeMs = 500; ///< A quit by signal does not always wake the wait for events.
 constexpr double SlowFrame = 1.0 / 40; ///< Seconds.
-constexpr int SlowFramesBorne = 90;
+constexpr int SlowFramesBorne = 45;
 
 /// Seconds that never step back, and that run on while the machine sleeps.
 double Uptime()

@@ -19,7 +19,7 @@ constexpr std::uint32_t White = 0xfffaf0, Red = 0xf0484f, Blue = 0x3fa9f5, Gold 
 constexpr int Sides = 4;
 constexpr float RopeDistance = 2.35f, CanvasDistance = 2.7f;
 constexpr float FloorY = -0.8f;
-constexpr float StandDistance = 7.4f, RowDepth = 0.85f, RowRise = 0.62f, SeatWidth = 0.86f;
+constexpr float StandDistance = 7.4f, RowDepth = 0.85f, RowRise = 0.62f, SeatWidth = 1;
 constexpr float WallDistance = 12.2f, WallTop = 16;
 
 struct Style {
@@ -179,7 +179,7 @@ Shape Stand(const Style& style)
     return stand += wall.At({0, 0, WallDistance});
 }
 
-constexpr float RigY = 5.3f, RigDistance = 6.5f;
+constexpr float RigY = 6.1f, RigDistance = 6.5f;
 constexpr std::array LampPlaces{-3.3f, -1.1f, 1.1f, 3.3f};
 
 Shape LightRig(const Style& style)

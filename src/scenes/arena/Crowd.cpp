@@ -13,7 +13,7 @@ const std::vector<Color> Skins{Color::Hex(0xf8c49c), Color::Hex(0xeab088), Color
 const std::vector<Color> HairColors{Color::Hex(0x3a2c44), Color::Hex(0x6b4028), Color::Hex(0xe6b84f),
     Color::Hex(0x3a2c44), Color::Hex(0xc4582f), Color::Hex(0xcfd3e6)};
 /// The stands are dimmer than the ring, so that the fighters stand out.
-constexpr Color Dimmed{0.72f, 0.69f, 0.84f};
+constexpr Color Dimmed{0.6f, 0.57f, 0.76f};
 
 /// A way of moving. Angles are degrees, and each `...Swing` is how far the value before it varies.
 struct Gesture {
@@ -117,10 +117,11 @@ Crowd& Crowd::AddTo(Object& object, const std::vector<Mat4>& seats, const std::v
     }
 
     const Material matte{.outline = 0.9f, .gloss = 0};
+    const Material unlined{.outline = 0, .gloss = 0}; // Too small for a line to be worth its triangles.
     crowd.bodies = AddModel(object, "bodies", "crowd/body", Body, matte);
     crowd.heads = AddModel(object, "heads", "crowd/head", Head, matte);
-    crowd.hair = AddModel(object, "hair", "crowd/hair", Hair, matte);
-    crowd.arms = AddModel(object, "arms", "crowd/arm", Arm, matte);
+    crowd.hair = AddModel(object, "hair", "crowd/hair", Hair, unlined);
+    crowd.arms = AddModel(object, "arms", "crowd/arm", Arm, unlined);
     RandomStream random(seats.size());
     const auto pick
         = [&](const std::vector<Color>& colors) { return colors[random.Range(0, int(colors.size()))] * Dimmed; };

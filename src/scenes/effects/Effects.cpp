@@ -186,14 +186,14 @@ ParticleSystem& Sweat(Object& object)
 ParticleSystem& FinisherAura(Object& object, Color color)
 {
     Emitter flames{.loops = true,
-        .rate = 90,
+        .rate = 60,
         .shape = Shape::Disc,
-        .radius = {0.35f, 0.55f},
+        .radius = {0.5f, 0.65f},
         .lifetime = {0.45f, 0.7f},
         .speed = 0.1f,
-        .size = {0.35f, 0.6f},
+        .size = {0.2f, 0.36f},
         .angle = {-10, 10},
-        .colors = {color.WithAlpha(0.6f), Lerp(color, colors::White, 0.55f).WithAlpha(0.6f)},
+        .colors = {color, Lerp(color, colors::White, 0.55f)},
         .gravity = {0, 13, 0},
         .sizeOverLife = {0, 0.5f, 1, 0.9f, 0.3f},
         .colorOverLife = FadeInAndOut};
