@@ -1,12 +1,12 @@
-// The input overwrites stored preferences other than the save document. The keys are in preference-keys.txt.
+// The input overwrites any stored preference that the game reads, other than the save document.
 
 #include "Session.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <climits>
-#include <fstream>
 #include <limits>
+#include <set>
 
 using namespace liftora;
 
@@ -40,9 +40,14 @@ Preferences::Value SomeValue(FuzzedDataProvider& input)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     AbortOnFaults();
-    std::ifstream list(LIFTORA_PREFERENCE_KEYS);
-    for (std::string key; std::getline(list, key);)
-        keys.push_back(key);
+    std::set<std::string> read;
+    DriverOptions watched = SeasonedPlayer();
+    watched.prepare = [&read](Application&) { Prefs().WatchReads([&read](std::string_view key) { read.emplace(key); }); };
+    for (int choice = 0; choice < 100; ++choice)
+        PlayBriefly(watched, choice);
+    read.erase("KEY_SAVE_DATA");
+    keys.assign(read.begin(), read.end());
+    fmt::print(stderr, "The game reads {} keys.\n", keys.size());
 
     RandomStream random;
     for (int seed = 0; seed < 60; ++seed) {

@@ -146,6 +146,7 @@ struct Preferences::State {
     std::optional<Store> store;
     Entries entries;
     std::vector<Entries::iterator> changed;
+    std::function<void(std::string_view)> readListener;
     int openBatches = 0;
     bool flushIsOwed = false;
     bool isFailing = false;
@@ -160,6 +161,8 @@ struct Preferences::State {
     template <class T>
     const T* Find(std::string_view key) const
     {
+        if (readListener)
+            readListener(key);
         const auto entry = entries.find(key);
         return entry != entries.end() && entry->second.value ? std::get_if<T>(&*entry->second.value) : nullptr;
     }
@@ -300,6 +303,11 @@ bool Preferences::Sync()
     // A checkpoint syncs the log before it copies it, and the database after.
     return Flush()
         && (!state->store || state->Attempt([this] { state->store->Execute("PRAGMA wal_checkpoint(FULL)"); }));
+}
+
+void Preferences::WatchReads(std::function<void(std::string_view)> listener)
+{
+    state->readListener = std::move(listener);
 }
 
 const std::string& Preferences::MovedAsideTo() const

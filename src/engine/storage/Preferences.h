@@ -53,6 +53,9 @@ public:
         Preferences& preferences;
     };
 
+    /// Tells `listener` of every key that is looked up, which is how a tool learns what the game reads.
+    void WatchReads(std::function<void(std::string_view)> listener);
+
     /// Where an unreadable file was moved when this one was opened; empty when none was.
     const std::string& MovedAsideTo() const;
 
