@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     AbortOnFaults();
     std::set<std::string> read;
     DriverOptions watched = SeasonedPlayer();
-    watched.prepare = [&read](Application&) { Prefs().WatchReads([&read](std::string_view key) { read.emplace(key); }); };
+    watched.prepare
+        = [&read](Application&) { Prefs().WatchReads([&read](std::string_view key) { read.emplace(key); }); };
     for (int choice = 0; choice < 100; ++choice)
         PlayBriefly(watched, choice);
     read.erase("KEY_SAVE_DATA");
