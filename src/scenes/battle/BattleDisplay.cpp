@@ -126,16 +126,16 @@ std::shared_ptr<const AnimatorController> HitMarkerController()
 void AddMarkers(UIInGame& display)
 {
     Object& root = display.Owner();
-    Object& hit = Hidden(Node(root, "objHit", Center(262, 190, 0, 0)));
+    Object& hit = Hidden(Node(root, "objHit", Center(256, 150, 0, 0)));
     Object& marker = Node(hit, "marker");
     display.objHit1 = Splash(marker, "objHit1", "HIT!", Red.face, 140);
     display.objHit2 = Hidden(Splash(marker, "objHit2", "SMASH!", Violet.face, 190));
     display.objHit = hit.Add<Animator>();
     display.objHit->controller = HitMarkerController();
 
-    display.objKo = Hidden(Node(root, "objKo", Top(0, 310, 0, 0)));
+    display.objKo = Hidden(Node(root, "objKo", Center(-180, 280, 0, 0)));
     Splash(*display.objKo, "splash", "K.O.", Yellow.face, 280);
-    display.objYouLose = Hidden(Node(root, "objYouLose", Top(0, 280, 0, 0)));
+    display.objYouLose = Hidden(Node(root, "objYouLose", Bottom(0, 356, 0, 0)));
     Tag(*display.objYouLose, "text", Blue, "YOU LOSE", Size(440, 110));
     for (const Ref<Object>& banner : {display.objKo, display.objYouLose})
         banner->Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.35f);

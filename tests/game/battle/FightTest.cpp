@@ -86,24 +86,29 @@ TEST(Fight, GaugeHoldsWhenFullAndThenDrainsToAStop)
     EXPECT_EQ(speeds.back(), 0);
 }
 
-TEST(Fight, TapsAfterTheKnockoutStartNothingAndTimeRecovers)
+TEST(Fight, TheFinisherSlowsTimeUntilTheResult)
 {
     Driver game = InFight();
     FightToKnockout(game);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
-
-    // Taps cannot reach the button for long enough to bring an attack round in slow motion.
-    int blows = 0;
-    RegisterListener(EventID::OnAttack, {&Fighter(game, "Player"), [&blows] { ++blows; }});
-    for (int tap = 0; tap < 40; ++tap) {
-        PostEvent(EventID::OnStartFighting);
-        game.Wait(0.2);
-        EXPECT_NE(Fighter(game, "Player").anim->StateName(), "Attack_Knockout");
-    }
-    EXPECT_EQ(blows, 0);
+    game.Wait(3.2);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(game.Text("txtHealthBlue"), "0");
+    EXPECT_EQ(GameStateManager::CurrentState(), GameState::WaitComplete);
+    game.Wait(2);
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Complete);
+    EXPECT_EQ(game.Text("txtHealthBlue"), "0");
+}
+
+TEST(Fight, TapsAfterAKnockoutRearmNobody)
+{
+    Driver game = InFight();
+    CharacterInBattle& winner = Fighter(game, "Opponent");
+    PostEvent(EventID::OnAttack, MessageAttack{.attacker = winner.Owner(), .damage = 1e6f, .team = TeamType::Blue});
+    for (int tap = 0; tap < 14; ++tap) {
+        ASSERT_TRUE(game.Tap("fightButton"));
+        game.Frames(10);
+        EXPECT_EQ(winner.anim->StateName(), "Victory");
+    }
 }
 
 TEST(Fight, ReportsItsStartAndCountsTheTriesUntilAWin)
