@@ -10,6 +10,7 @@
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/gym/upgrades/UiOffline.h"
 #include "game/gym/upgrades/UpgradeType.h"
+#include "game/framework/events/EventDispatcher.h"
 
 namespace liftora {
 namespace {
@@ -131,9 +132,10 @@ TEST(PermanentUpgrades, AreBoughtWithDollarsOrAnAdUpToTheirCap)
     EXPECT_TRUE(game.CanTap("UpgradeItem[0]/coinUpgradeBtn"));
 }
 
-TEST(Offline, PaysTwoHoursAwayEvenByTheBackKey)
+TEST(Offline, PaysTwoHoursAwayEvenUnderAFeatureTipAndByTheBackKey)
 {
     Driver game = InGym({.level = 3, .secondsAway = 2 * Hour});
+    PostEvent(EventID::OnShowTutType, TutorialType::TutDailyVideoBtn);
     ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
     EXPECT_EQ(game.Text("UiOffline/txtTime").value().substr(0, 5), "02:00");
     game.Back();

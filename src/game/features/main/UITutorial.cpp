@@ -47,6 +47,13 @@ bool IsSwitchedOn(TutorialType type)
 
 } // namespace
 
+bool UITutorial::IsShowOpeningTut()
+{
+    return IsShowTut()
+        && (instance->uiTapScreen->IsShownOrShowing() || instance->uiTabToUpgradeEx->IsShownOrShowing()
+            || instance->uiTabBtnFight->IsShownOrShowing());
+}
+
 void UITutorial::Awake()
 {
     instance = this;

@@ -25,6 +25,8 @@ public:
 
     /// Whether a tip counts as being on the screen.
     static bool IsShowTut() { return instance && instance->_isShowTutSave; }
+    /// Whether that tip is one of the opening steps, before the first fight.
+    static bool IsShowOpeningTut();
 
     void HideNewCharTut();
     void Btn_UpgrateTutorial_Click();

@@ -65,7 +65,8 @@ void UiOffline::Init()
 void UiOffline::FillData()
 {
     const double secondsAway = (Clock::Now() - DataManager::UserData()->LastTimeUpdate()).TotalSeconds();
-    const bool isPaid = !UITutorial::IsShowTut();
+    // A later tip can stay up for days, and must not cost the player what they have earned.
+    const bool isPaid = !UITutorial::IsShowOpeningTut();
     const double earnings = isPaid ? OfflineEarnings(secondsAway) : 0;
     txtCoin->SetText(Util::Convert(earnings));
     txtTime->SetText(Util::ConvertTime1(SaturateToInt(secondsAway)));
