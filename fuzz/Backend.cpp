@@ -1,4 +1,5 @@
-// The input is requests, one a line: an operation, a space and a body. A line that starts with "!" goes without a token.
+// The input is requests, one a line: an operation, a space and a body. A line that starts with "!" goes without a
+// token.
 
 #include "Session.h"
 
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size)
 {
     const SystemClock clock;
     Backend backend("", clock, secrets::Cost::Cheap);
-    const Json login = ParseJson(backend.Handle({"login-with-id", "", R"({"customId":"a-device","create":true})"}).body);
+    const Json login
+        = ParseJson(backend.Handle({"login-with-id", "", R"({"customId":"a-device","create":true})"}).body);
 
     std::istringstream lines(std::string(data, size));
     for (std::string operation, body; std::getline(lines, operation, ' ') && std::getline(lines, body);) {

@@ -4,13 +4,13 @@
 #include "game/features/main/UIButtonClass.h"
 #include "game/features/main/UiLevelUp.h"
 #include "game/features/offers/VipState.h"
+#include "game/framework/events/EventDispatcher.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/income/CharacterIdle.h"
 #include "game/gym/income/CoinManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/gym/upgrades/UiOffline.h"
 #include "game/gym/upgrades/UpgradeType.h"
-#include "game/framework/events/EventDispatcher.h"
 
 namespace liftora {
 namespace {
