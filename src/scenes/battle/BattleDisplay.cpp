@@ -126,24 +126,24 @@ std::shared_ptr<const AnimatorController> HitMarkerController()
 void AddMarkers(UIInGame& display)
 {
     Object& root = display.Owner();
-    Object& hit = Hidden(Node(root, "objHit", Center(256, 150, 0, 0)));
+    Object& hit = Hidden(Node(root, "objHit", Top(266, 410, 0, 0)));
     Object& marker = Node(hit, "marker");
     display.objHit1 = Splash(marker, "objHit1", "HIT!", Red.face, 140);
     display.objHit2 = Hidden(Splash(marker, "objHit2", "SMASH!", Violet.face, 190));
     display.objHit = hit.Add<Animator>();
     display.objHit->controller = HitMarkerController();
 
-    display.objKo = Hidden(Node(root, "objKo", Center(-180, 280, 0, 0)));
-    Splash(*display.objKo, "splash", "K.O.", Yellow.face, 280);
-    display.objYouLose = Hidden(Node(root, "objYouLose", Bottom(0, 356, 0, 0)));
-    Tag(*display.objYouLose, "text", Blue, "YOU LOSE", Size(440, 110));
+    display.objKo = Hidden(Node(root, "objKo", Top(-180, 286, 0, 0)));
+    Splash(*display.objKo, "splash", "K.O.", Yellow.face, 240);
+    display.objYouLose = Hidden(Node(root, "objYouLose", Top(0, 222, 0, 0)));
+    Tag(*display.objYouLose, "text", Blue, "YOU LOSE", Size(420, 92));
     for (const Ref<Object>& banner : {display.objKo, display.objYouLose})
         banner->Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.35f);
 }
 
 UiCountDown& AddCountdown(Object& parent)
 {
-    auto& countdown = Node(parent, "objCountdown", Center(0, 270, 240, 240)).Add<UiCountDown>();
+    auto& countdown = Node(parent, "objCountdown", Top(0, 300, 240, 240)).Add<UiCountDown>();
     countdown.timeCountDown = Icon(countdown.Owner(), "timeCountDown", Digit(3), Fill());
     countdown.timeCountDown->color = colors::Clear;
     countdown.img1 = Digit(1);
@@ -159,8 +159,8 @@ void AddHitEffects(Object& root, Object& screen)
     effect.hitBluePrefab = BlueHit;
     effect.MinusHP = DamageLabel;
     effect.imgIndex = DamageDigit;
-    effect.posHpPlayer = Node(screen, "posHpPlayer", Center(-150, 210, 0, 0));
-    effect.posHpEnemy = Node(screen, "posHpEnemy", Center(110, 230, 0, 0));
+    effect.posHpPlayer = Node(screen, "posHpPlayer", Top(-150, 380, 0, 0));
+    effect.posHpEnemy = Node(screen, "posHpEnemy", Top(90, 360, 0, 0));
     effect.sprSubtract = "battle/minus";
     for (int digit = 0; digit < int(effect.sprIndex.size()); ++digit)
         effect.sprIndex[digit] = Digit(digit);
@@ -176,7 +176,7 @@ void BuildHitFlash(Object& root, Color color)
 void BuildDamageLabel(Object& root)
 {
     constexpr float Lifetime = 0.8f;
-    constexpr float Rise = 110;
+    constexpr float Rise = 76;
 
     Size(0, 0).ApplyTo(root);
     Object& digits = Row(root, "digits", Size(320, 84), -36);
