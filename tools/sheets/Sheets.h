@@ -4,6 +4,10 @@
 
 #include <span>
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace liftora {
 
 /// A grid of models or pictures, for judging the game's art side by side.
@@ -16,6 +20,23 @@ struct Sheet {
 };
 
 std::span<const Sheet> ModelSheets();
+struct PlaceView {
+    Camera& camera;
+    std::function<void()> finish; ///< Runs once the place has started.
+};
+
+/// A grid of whole places, each seen through its own camera.
+struct PlaceSheet {
+    const char* name;
+    int columns, rows;
+    Vec2 cell; ///< In pixels.
+    PlaceView (*fill)(Object& root, int column, int row);
+};
+
+std::span<const PlaceSheet> PlaceSheets();
+/// Gives the `finish` of each place.
+std::vector<std::function<void()>> BuildPlaceSheet(Object& root, const PlaceSheet& sheet);
+
 /// Lays every portrait and icon out on a canvas.
 void BuildIconSheet(Object& root);
 

@@ -1,4 +1,4 @@
-// liftora-sheets draws contact sheets of the figures, the machines, the fights and the icons.
+// liftora-sheets draws contact sheets of the figures, the machines, the fights, the places and the icons.
 
 #include "Sheets.h"
 #include "desktop/Screenshot.h"
@@ -40,6 +40,14 @@ Driver OpenStudio(Vec2 pixels)
     return studio;
 }
 
+void Settle(Driver& studio, const std::vector<std::function<void()>>& finishes)
+{
+    studio.Frames(3);
+    for (const auto& finish : finishes)
+        finish();
+    studio.Frames(2);
+}
+
 void Save(const std::string& folder, const char* name)
 {
     Screenshot screenshot;
@@ -71,10 +79,16 @@ void Draw(const Sheet& sheet, const std::string& folder)
             }
         }
     });
-    studio.Frames(3);
-    for (const auto& finish : finishes)
-        finish();
-    studio.Frames(2);
+    Settle(studio, finishes);
+    Save(folder, sheet.name);
+}
+
+void Draw(const PlaceSheet& sheet, const std::string& folder)
+{
+    Driver studio = OpenStudio(Vec2(sheet.columns, sheet.rows) * sheet.cell);
+    std::vector<std::function<void()>> finishes;
+    Scenes::Build(Scenes::ActiveRoot(), sheet.name, [&](Object& root) { finishes = BuildPlaceSheet(root, sheet); });
+    Settle(studio, finishes);
     Save(folder, sheet.name);
 }
 
@@ -82,17 +96,21 @@ void Draw(const Sheet& sheet, const std::string& folder)
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Draws contact sheets of Liftora's figures, machines, fights and icons.");
+    CLI::App app("Draws contact sheets of Liftora's figures, machines, fights, places and icons.");
     std::string folder, only;
     app.add_option("folder", folder, "Where the pictures go")->required()->check(CLI::ExistingDirectory);
     app.add_option("--only", only, "Only the sheets whose names start with this");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        for (const Sheet& sheet : ModelSheets()) {
-            if (std::string_view(sheet.name).starts_with(only))
-                Draw(sheet, folder);
-        }
+        const auto drawChosen = [&](const auto& sheets) {
+            for (const auto& sheet : sheets) {
+                if (std::string_view(sheet.name).starts_with(only))
+                    Draw(sheet, folder);
+            }
+        };
+        drawChosen(ModelSheets());
+        drawChosen(PlaceSheets());
         if (std::string_view("icons").starts_with(only)) {
             Driver studio = OpenStudio({1440, 2560});
             Scenes::Build(Scenes::ActiveRoot(), "Icons", BuildIconSheet);

@@ -22,6 +22,11 @@ Vec3 FinishOf(const Material& material)
     return {material.outline, material.gloss, material.unlit ? 0 : 1};
 }
 
+gl::Range OutlineOf(const PreparedMesh::Part& part, const Material& material, const Viewpoint& view)
+{
+    return view.drawsOutlines && material.outline > 0 && !material.transparent ? part.outline : gl::Range();
+}
+
 bool Mirrors(const Mat4& matrix)
 {
     return glm::determinant(glm::mat3(matrix)) < 0;
@@ -132,7 +137,7 @@ void MeshPass::AddResident(const MeshRenderer& renderer, const Mat4& toWorld, co
     for (std::size_t index = 0; !seen.empty() && index < prepared.parts.size(); ++index) {
         const PreparedMesh::Part& part = prepared.parts[index];
         const Material& material = MaterialOf(renderer, index);
-        const gl::Range outline = material.outline > 0 && !material.transparent ? part.outline : gl::Range();
+        const gl::Range outline = OutlineOf(part, material, view);
         ResidentDraw draw{&prepared.Resident(), part.surface, outline, TextureOf(material), Mirrors(toWorld), seen};
         for (ToonInstance& instance : draw.instances) {
             instance.color = instance.color * material.color;
@@ -179,7 +184,7 @@ void MeshPass::AddStreamed(const MeshRenderer& renderer, std::span<const float> 
             copy(part.surface, blendedIndices);
         } else {
             copy(part.surface, surfaceIndices[TextureOf(material)]);
-            copy(material.outline > 0 ? part.outline : gl::Range(), outlineIndices);
+            copy(OutlineOf(part, material, view), outlineIndices);
         }
     }
 }

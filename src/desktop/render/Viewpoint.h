@@ -22,6 +22,7 @@ public:
     Viewpoint(const Camera& camera, Vec2 viewport)
         : viewport(viewport)
         , toWorld(camera.Owner().WorldMatrix())
+        , drawsOutlines(camera.drawsOutlines)
         , layerMask(camera.layerMask)
     {
         const Mat4 projection = camera.Projection(viewport.x / viewport.y);
@@ -38,6 +39,7 @@ public:
     Mat4 toWorld; ///< Of the camera.
     Mat4 toClip{1}; ///< From the world.
     float pixelsPerUnit = 1; ///< At a depth of 1.
+    bool drawsOutlines;
 
     bool Draws(const Component& component) const { return layerMask >> component.Owner().Layer() & 1; }
     float DepthOf(Vec3 point) const { return (toClip * Vec4(point, 1)).w; }

@@ -14,6 +14,7 @@ public:
     float farPlane = 200;
     Color background = Color::Hex(0x2b2140); ///< May be clear for a camera that draws into a panel.
     std::uint32_t layerMask = 1; ///< Bit n draws the objects of layer n.
+    bool drawsOutlines = true;
     Vec2 lensShift{0}; ///< Moves the picture by this many half-screens, without turning the camera.
 
     /// The running main camera that was enabled last, or null.

@@ -8,6 +8,7 @@
 #include "game/gym/room/CharUnlockedIdle.h"
 #include "game/gym/room/MachineController.h"
 #include "scenes/figure/FigureModel.h"
+#include "scenes/figure/Outfits.h"
 #include "scenes/figure/art/FigureArt.h"
 #include "scenes/figure/art/Looks.h"
 #include "scenes/figure/machines/Machines.h"
@@ -208,6 +209,7 @@ void RegisterFigures()
     Palette{0xf0484f}.Define("skins/boxing_red");
     Palette{0x3fa9f5}.Define("skins/boxing_blue");
 
+    RegisterOutfits();
     Template::Register("PlayerUnlocked", BuildChampion);
     for (const MachineModel& machine : MachineModels()) {
         Template::Register(std::string("Machine/Model/") + machine.name, [&machine](Object& root) {

@@ -34,7 +34,7 @@ Figure AddTrainer(Object& root, bool isGirl);
 /// person.
 Figure AddSpectator(Object& root, int look);
 
-/// The figures' textures, portraits and icons, and the templates of the machines and of "PlayerUnlocked".
+/// The figures' textures, portraits and icons, and the templates of the machines, the outfits and "PlayerUnlocked".
 void RegisterFigures();
 
 } // namespace liftora

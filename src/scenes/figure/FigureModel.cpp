@@ -32,15 +32,21 @@ FigureModel::FigureModel(Object& parent, controllers::Shared controller)
     AddBlobShadow(BoneObject(rig::Root), ShadowRadius);
 }
 
-FigurePart& FigureModel::Wear(const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture) const
+FigurePart& AddGarment(
+    const rig::Skeleton& skeleton, const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture)
 {
     const int partCount = int(parts.size());
     const auto make = [parts = std::move(parts)](Detail detail) { return MakeGarment(parts, detail); };
-    FigurePart& garment = FigurePart::AddTo(root, name, "figure " + name, make, partCount);
+    FigurePart& garment = FigurePart::AddTo(skeleton.Owner(), name, "figure " + name, make, partCount);
     garment.bones = skeleton.bones;
     garment.rootBone = skeleton.bones[rig::Root];
     garment.materials.back()->texture = texture;
     return garment;
+}
+
+FigurePart& FigureModel::Wear(const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture) const
+{
+    return AddGarment(skeleton, name, std::move(parts), texture);
 }
 
 FigurePart& FigureModel::WearHair(int model, const Sprite& texture) const

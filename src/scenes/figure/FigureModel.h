@@ -11,13 +11,16 @@ namespace liftora {
 
 class FigureOutfit;
 
+/// A garment on the skeleton, with one material for each maker. Garments of the same name share their meshes.
+FigurePart& AddGarment(
+    const rig::Skeleton& skeleton, const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture);
+
 /// A figure being built: a child "Model" with the skeleton, its animator and the bare body, to which garments are
 /// added.
 class FigureModel {
 public:
     FigureModel(Object& parent, controllers::Shared controller);
 
-    /// A garment, with one material for each maker. Garments of the same name share their meshes.
     FigurePart& Wear(const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture = {}) const;
     FigurePart& WearHair(int model, const Sprite& texture = {}) const;
     /// Adds everything that a customer can wear, hidden but for shorts and shoes, and wires it into `outfit`.

@@ -11,9 +11,10 @@ const Vec3 CameraRest(0, 3.25f, -5.6f);
 constexpr float CameraPitch = 17;
 constexpr float LensShift = 0.39f; ///< Lifts the picture clear of the exercise list, and keeps the walls upright.
 
-/// Far enough from the walls and the trainee for a champion's round of 2.5 units.
-const std::vector<Vec2> ChampionSpots{{-2.1f, 3.9f}, {2.2f, 4.1f}, {-4.3f, 1.8f}, {4.3f, 1.8f}, {-5, 4.5f}, {5, 4.5f},
-    {-7.4f, 4}, {7.4f, 4}, {0.1f, 4.7f}};
+/// A champion's round is a diamond with its corners 2.5 units from his spot. On this slanted grid it passes between his
+/// neighbours and the trainers, and clear of the trainee and the walls.
+const std::vector<Vec2> ChampionSpots{{-1.95f, 4.9f}, {1.95f, 4.9f}, {-3.9f, 3}, {3.9f, 3}, {-5.85f, 4.9f},
+    {5.85f, 4.9f}, {-7.7f, 3}, {7.7f, 3}, {-5.75f, 1.05f}};
 
 Object& AddGroup(Object& parent, const std::string& name, const room::Furniture& furniture)
 {
@@ -116,8 +117,8 @@ GymRoom GymRoom::Build(Object& parent)
         spot.SetLocalEuler({0, 180, 0});
         gym.championSpots.emplace_back(spot);
     }
-    gym.boyRoute = AddRoute(root, "boyPoint", {{-1.9f, 1.5f}, {-1.15f, 2.9f}, {-1.45f, 2.3f}});
-    gym.girlRoute = AddRoute(root, "girlPoint", {{1.2f, 3}, {1.9f, 1.6f}, {1.5f, 2.4f}});
+    gym.boyRoute = AddRoute(root, "boyPoint", {{-1.9f, 1.3f}, {-1.1f, 2.1f}, {-1.5f, 1.7f}});
+    gym.girlRoute = AddRoute(root, "girlPoint", {{1.1f, 2.1f}, {1.9f, 1.3f}, {1.5f, 1.7f}});
     return gym;
 }
 

@@ -41,6 +41,17 @@ private:
     Vec2 lifted{0};
 };
 
+/// A popup that shows a figure dims the room behind it. The room then goes without its ink lines, which pays for the
+/// figure's triangles.
+class PopupBackground : public Component {
+public:
+    Ref<Camera> camera;
+    std::vector<Ref<Object>> portraitCameras;
+
+private:
+    void LateUpdate() override { camera->drawsOutlines = std::ranges::none_of(portraitCameras, &Object::IsActive); }
+};
+
 /// A camera that looks back along -z at a figure on the origin of `parent`.
 Object& AddPortraitCamera(Object& parent, std::string name, int layer)
 {
@@ -63,7 +74,7 @@ SkinManager& OffStage(const Figure& figure, int layer, float yaw)
     return kit::Hidden(*figure.skin);
 }
 
-void AddCameraManager(Object& root, const GymRoom& gym)
+CameraIdleManager& AddCameraManager(Object& root, const GymRoom& gym)
 {
     constexpr float FacingEachOther = 52;
 
@@ -85,7 +96,20 @@ void AddCameraManager(Object& root, const GymRoom& gym)
         = OffStage(AddFighter(stage.AddChild("objectFightChar"), TeamType::Red), CustomerLayer, -FacingEachOther);
     manager.objectFightBoss
         = OffStage(AddFighter(stage.AddChild("objectFightBoss"), TeamType::Blue), OpponentLayer, FacingEachOther);
+    return manager;
 }
+
+void BuildTrainer(Object& root, bool isGirl)
+{
+    auto& trainer = root.Add<PTController>();
+    trainer.isGirl = isGirl;
+    trainer.anim = AddTrainer(root, isGirl).animator;
+    trainer.talkPos = root.AddChild("talkPos");
+    trainer.talkPos->SetLocalPosition({0, 2.15f, 0});
+    JsonField::FromAsset("catalogs/trainers.json").Read(isGirl ? "girl" : "boy", trainer.talkListContents);
+}
+
+} // namespace
 
 WorkOutRoom& AddRoomManager(Object& root, const GymRoom& gym)
 {
@@ -113,26 +137,14 @@ WorkOutRoom& AddRoomManager(Object& root, const GymRoom& gym)
     return room;
 }
 
-void BuildTrainer(Object& root, bool isGirl)
-{
-    auto& trainer = root.Add<PTController>();
-    trainer.isGirl = isGirl;
-    trainer.anim = AddTrainer(root, isGirl).animator;
-    trainer.talkPos = root.AddChild("talkPos");
-    trainer.talkPos->SetLocalPosition({0, 2.15f, 0});
-    JsonField::FromAsset("catalogs/trainers.json").Read(isGirl ? "girl" : "boy", trainer.talkListContents);
-}
-
-} // namespace
-
 void AddLivingGym(GameUIManager& manager, Object& root)
 {
     const GymRoom gym = GymRoom::Build(root);
-    AddCameraManager(root, gym);
+    const CameraIdleManager& cameras = AddCameraManager(root, gym);
 
     Object& preview = root.AddChild("modelEquipment");
     const Figure figure = AddDisplayFigure(preview);
-    AddPortraitCamera(preview, "Camera", EquipmentLayer);
+    Object& previewCamera = AddPortraitCamera(preview, "Camera", EquipmentLayer);
     manager.modelEquipment = OffStage(figure, EquipmentLayer, 0);
 
     WorkOutRoom& room = AddRoomManager(root, gym);
@@ -143,6 +155,10 @@ void AddLivingGym(GameUIManager& manager, Object& root)
     auto& framing = gym.camera->Owner().Add<ViewFraming>();
     framing.camera = gym.camera;
     framing.mainScreen = room.uiMainScreen;
+
+    auto& background = gym.camera->Owner().Add<PopupBackground>();
+    background.camera = gym.camera;
+    background.portraitCameras = {cameras.cam3D, previewCamera};
 }
 
 CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place)

@@ -6,6 +6,11 @@
 namespace liftora {
 
 class GameUIManager;
+class WorkOutRoom;
+struct GymRoom;
+
+/// What switches the looks and the theme of the room and places its champions.
+WorkOutRoom& AddRoomManager(Object& root, const GymRoom& gym);
 
 /// The gym's room with everything that runs it: the camera, the theme, the champions, and the figures that popups show.
 /// Call it once the main screen has been built.

@@ -102,6 +102,30 @@ TEST(Treasure, OpensTenAtATimeAndTheBackKeyWaitsForTheCards)
     EXPECT_EQ(Treasure::CurrentTreasureBox(), 5);
 }
 
+TEST(Treasure, AKillKeepsEitherTheBoxesOrTheirPieces)
+{
+    Driver game = WithTreasure({{"KEY_CURRENT_TREASURE_BOX", 10}});
+    const auto restart = [&] {
+        game.Kill();
+        game.Relaunch();
+        EnterGym(game);
+    };
+    ASSERT_TAP(game, "treasureBtn");
+    ASSERT_TAP(game, "UIDailyTreasureBox/freeBtn");
+    ASSERT_TRUE(game.WaitFor("UIDailyTreasureBox/claimBtn"));
+    restart();
+    EXPECT_EQ(AllPieces(), 5);
+    EXPECT_FALSE(Treasure::IsFreeTreasureBox());
+
+    ASSERT_TAP(game, "treasureBtn");
+    ASSERT_TAP(game, "openOnBuyPopupBtn");
+    game.Wait(2);
+    EXPECT_FALSE(game.Find("EquipmentPiece/iconImg")) << "they are still spinning";
+    restart();
+    EXPECT_EQ(AllPieces(), 55);
+    EXPECT_EQ(Treasure::CurrentTreasureBox(), 0);
+}
+
 TEST(Treasure, NeverDrawsAFinishedItemWhileItsTypeHasAnother)
 {
     const Driver game = WithTreasure({{"KEY_LIST_CURRENT_SHOES_LEVEL", "[10,10,10,9,10,10,10,10,10,10]"},

@@ -87,6 +87,12 @@ TEST(Room, NineChampionsTrainAndWalkForAnHour)
     EXPECT_EQ(RoomLook(), "UUUUU");
 
     const CharUnlockedIdle& champion = game.Find("CharUnlockedIdle")->Require<CharUnlockedIdle>();
+    const WorkOutRoom& room = *WorkOutRoom::Instance;
+    std::vector<Vec3> standing{Vec3(0)};
+    for (const auto* places : {&room.listPosCharUnlocked, &room.posList, &room.posGirlList}) {
+        for (const Ref<Object>& place : *places)
+            standing.push_back(place->Position());
+    }
     std::set<std::string> states;
     constexpr int FramesPerSecond = 4; // Coarse, to keep the hour short.
     for (int frame = 0; frame < 3600 * FramesPerSecond; ++frame) {
@@ -95,6 +101,11 @@ TEST(Room, NineChampionsTrainAndWalkForAnHour)
         states.emplace(state);
         const float strayed = glm::length(champion.Owner().LocalPosition());
         ASSERT_LT(strayed, state.starts_with("Boy_WK_") ? 0.01f : 2.51f);
+        for (const Ref<Object>& spot : room.listPosCharUnlocked) {
+            const Vec3 walker = spot->Children().front()->Position();
+            for (const Vec3 other : standing)
+                ASSERT_TRUE(other == spot->Position() || glm::distance(walker, other) > 0.8f) << "he walks into someone";
+        }
     }
     EXPECT_EQ(states.size(), 14u);
 }

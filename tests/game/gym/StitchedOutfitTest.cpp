@@ -2,6 +2,8 @@
 #include "game/gym/looks/ClothesManager.h"
 #include "game/gym/looks/EquipUI.h"
 #include "game/gym/looks/Equipment.h"
+#include "scenes/figure/Figure.h"
+#include "scenes/figure/Skeleton.h"
 #include "support/Testing.h"
 
 namespace liftora {
@@ -67,6 +69,29 @@ TEST_F(StitchedOutfit, FeetAndKneesHaveTheirOwnClothing)
     gear.UnequipItem("Knee");
     EXPECT_FALSE(equipment.wornPillowCovers);
     EXPECT_EQ(gear.SlugAt(8), "pillow_covers");
+}
+
+TEST_F(StitchedOutfit, EveryGarmentOfTheDatabaseFitsTheFigure)
+{
+    RegisterFigures();
+    const rig::Skeleton& skeleton = rig::Skeleton::AddTo(Scenes::Create("Figure"));
+    equipment.avatar = skeleton.Owner();
+    std::deque<Item>& items = ItemDatabase::instance->itemList;
+    std::erase_if(items, [](const Item& item) { return item.ItemPrefab == "Garment"; });
+    stage.Wait(0.5);
+    for (const Item& item : items) {
+        if (!item.ItemPrefab)
+            continue;
+        const auto& garment = equipment.Wear(item.ItemPrefab).Require<SkinnedMeshRenderer>();
+        EXPECT_FALSE(garment.mesh.Get().indices.empty()) << item.Slug;
+        EXPECT_EQ(garment.bones, skeleton.bones) << item.Slug;
+    }
+
+    clothes.skin = unit.Add<SkinnedMeshRenderer>();
+    clothes.LoadMuscle(3);
+    EXPECT_EQ(clothes.skin->blendWeights, (std::array<float, 3>{30, 0, 70}));
+    EXPECT_EQ(gear.SlugAt(0), "muscle_0");
+    EXPECT_TRUE(equipment.wornLegs && equipment.wornHair && equipment.wornChestArmor);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ void UIDailyTreasureBox::OnClickAdsBtn()
 
 void UIDailyTreasureBox::OnClickClaimBtn()
 {
-    UseBox();
+    TakeCard();
     treasureOpen->SetLocalScale(1);
     treasureOpen->SetActive(false);
     equipmentPiece->SetActive(false);
@@ -70,7 +70,7 @@ void UIDailyTreasureBox::OnClickClaimBtn()
 void UIDailyTreasureBox::OnClickCloseBtn()
 {
     tween::Kill(*this);
-    UseBox();
+    TakeCard();
     EquipmentManager::Instance->CheckShowEquipmentNotification();
     DestroyBox();
 }
@@ -121,22 +121,23 @@ void UIDailyTreasureBox::RaiseCard()
 void UIDailyTreasureBox::RevealCard()
 {
     eff->SetActive(true);
-    equipmentPiece->LoadData();
     SoundManager::Play("sfxReward");
     claimBtn->SetActive(true);
     _isCanClaimReward = true;
     ShowCount(Treasure::CurrentAdsDaily() - 1);
-}
 
-void UIDailyTreasureBox::UseBox()
-{
-    if (!std::exchange(_isCanClaimReward, false))
-        return;
+    // The pieces and the box that they cost are stored together.
+    const Preferences::Batch together(Prefs());
+    equipmentPiece->LoadData();
     if (Treasure::IsFreeTreasureBox())
         Treasure::IsFreeTreasureBox.Set(false);
     else
         Treasure::CurrentAdsDaily.Set(Treasure::CurrentAdsDaily() - 1);
-    if (Treasure::CurrentAdsDaily() <= 0)
+}
+
+void UIDailyTreasureBox::TakeCard()
+{
+    if (std::exchange(_isCanClaimReward, false) && Treasure::CurrentAdsDaily() <= 0)
         UIMainScreen::Instance->treasureBoxNoti->SetActive(false);
 }
 
@@ -162,7 +163,7 @@ void UIDailyTreasureBox::ShowCount(int boxes)
 Routine UIDailyTreasureBox::ShowCooldown()
 {
     while (Treasure::Instance->countdownTime > 0) {
-        const int seconds = int(Treasure::Instance->countdownTime);
+        const int seconds = SaturateToInt(Treasure::Instance->countdownTime);
         timeTxt->SetText(fmt::format("{:02} : {:02}", seconds / 60, seconds % 60));
         co_await NextFrame();
     }

@@ -31,7 +31,7 @@ private:
     void ShakeBox();
     void RaiseCard();
     void RevealCard();
-    void UseBox();
+    void TakeCard();
     void ShowAdOffer();
     void ShowCount(int boxes);
     Routine ShowCooldown();

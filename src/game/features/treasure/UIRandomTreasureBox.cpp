@@ -35,9 +35,19 @@ void UIRandomTreasureBox::OnBackKey()
         StartRoutine(FlyAll(false));
 }
 
+bool UIRandomTreasureBox::OpenPack()
+{
+    const Preferences::Batch together(Prefs());
+    if (!TreasureBoxManager::TakePack())
+        return false;
+    for (const Ref<EquipmentPiece>& card : listPieces)
+        card->GrantReward();
+    return true;
+}
+
 void UIRandomTreasureBox::OnClickOpenBtn()
 {
-    if (TreasureBoxManager::TakePack())
+    if (OpenPack())
         FlipAll();
 }
 
@@ -81,7 +91,7 @@ Routine UIRandomTreasureBox::Flip(Ref<EquipmentPiece> card)
 
 void UIRandomTreasureBox::Reveal(EquipmentPiece& card)
 {
-    card.LoadData();
+    card.ShowReward();
     if (!CountCard())
         return;
     SoundManager::Play("sfxReward");

@@ -19,7 +19,10 @@ public:
     Ref<Image> blackBg;
     Ref<Animator> anim; ///< Of the heading, which goes when the cards fly.
 
-    /// Claims the cards once they are revealed; before that, leaving would lose them.
+    /// Trades ten boxes for the pieces of ten cards in one commit, so that the game may end while they spin. False when
+    /// there are not ten. Whoever opens the popup calls it for the first ten.
+    bool OpenPack();
+    /// Claims the cards once they are revealed, and does nothing before that.
     void OnBackKey() override;
 
 private:

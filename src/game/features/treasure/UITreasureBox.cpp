@@ -42,9 +42,11 @@ void UITreasureBox::OnClickBuyBtn()
 
 void UITreasureBox::OnClickOpenBtn()
 {
-    if (!Treasure::TakePack())
+    if (!Treasure::HasPack())
         return;
-    UIRandomTreasureBox::Setup().Show();
+    UIRandomTreasureBox& cards = UIRandomTreasureBox::Setup();
+    cards.OpenPack();
+    cards.Show();
     DestroyBox();
 }
 

@@ -7,12 +7,22 @@ namespace liftora {
 
 void EquipmentPiece::LoadData()
 {
-    ShowFace(true);
+    GrantReward();
+    ShowReward();
+}
+
+void EquipmentPiece::GrantReward()
+{
     TreasureBoxManager& treasure = *TreasureBoxManager::Instance;
-    const EquipmentInformation& reward = treasure.RandomReward();
-    nameTxt->SetText(reward.name);
-    iconImg->SetSprite(reward.icon);
-    treasure.equipmentManager->AddPieces(treasure.randomRewardType, reward.id, PiecesPerCard);
+    _reward = &treasure.RandomReward();
+    treasure.equipmentManager->AddPieces(treasure.randomRewardType, _reward->id, PiecesPerCard);
+}
+
+void EquipmentPiece::ShowReward()
+{
+    ShowFace(true);
+    nameTxt->SetText(_reward->name);
+    iconImg->SetSprite(_reward->icon);
 }
 
 void EquipmentPiece::ResetUI()

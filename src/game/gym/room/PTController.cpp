@@ -22,7 +22,9 @@ Wait WholeSeconds(int least, int most)
 
 void PTController::SetTalkObject()
 {
-    bubble = isGirl ? UIMainScreen::Instance->girlTalk : UIMainScreen::Instance->boyTalk;
+    _talkBoyObj = UIMainScreen::Instance->boyTalk;
+    _talkGirlObj = UIMainScreen::Instance->girlTalk;
+    bubble = isGirl ? _talkGirlObj : _talkBoyObj;
     bubbleText = bubble->FindInChildren<Label>();
     bubble->Require<TutElement>().SetTarget(*talkPos);
 }
@@ -39,8 +41,10 @@ void PTController::Start()
 
 void PTController::OnDisable()
 {
-    if (bubble)
-        bubble->SetActive(false);
+    for (const Ref<Object>& talk : {_talkBoyObj, _talkGirlObj}) {
+        if (talk)
+            talk->SetActive(false);
+    }
 }
 
 Routine PTController::StartTalking()

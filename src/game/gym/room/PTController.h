@@ -32,7 +32,8 @@ private:
     Routine WalkTo(Vec3 point, Vec2 angles, std::size_t pointCount);
     Routine TurnTo(float degrees);
 
-    Ref<Object> bubble;
+    Ref<Object> _talkBoyObj, _talkGirlObj;
+    Ref<Object> bubble; ///< This trainer's, of the two.
     Ref<Label> bubbleText;
     std::size_t _counterPos = 0;
 };

@@ -160,6 +160,25 @@ Shape NoelHat(const Build& build)
     return hat.Texel(swatch::White).Bone(Head);
 }
 
+Shape Headband(const Build& build)
+{
+    return Ring(0.265f, 0.04f, build.Sides(16, 8), 4).At(HeadCenter + Vec3(0, 0.15f, 0)).Texel(swatch::Main).Bone(Head);
+}
+
+Shape KneeBands(const Build& build)
+{
+    return BothSides(Band(build, RestPosition(ShinR), build(0.075f, 0.115f), 0.12f).Texel(swatch::Main).Bone(ShinR));
+}
+
+Shape Watch(const Build& build)
+{
+    const Vec3 wrist = RestPosition(HandL) + Vec3(0, 0.13f, 0);
+    const float radius = build(0.06f, 0.098f);
+    Shape watch = Band(build, wrist, radius, 0.045f).Texel(swatch::Main);
+    watch += RoundBox({0.03f, 0.075f, 0.075f}, 0.01f).At(wrist - Vec3(radius, 0, 0)).Texel(swatch::Trim);
+    return watch.Bone(ForearmL);
+}
+
 Shape Shirt(const Build& build)
 {
     Shape shirt = Trunk(build, 0.88f, 1.43f, 0.028f).Edit([&](Vertex& vertex) {

@@ -29,6 +29,11 @@ Shape Headphones(const Build& build);
 
 Shape BoxingGloves(const Build& build);
 Shape NoelHat(const Build& build);
+// Trimmings of the stitched outfits.
+Shape Headband(const Build& build);
+Shape KneeBands(const Build& build);
+Shape Watch(const Build& build);
+
 /// For trainers and spectators.
 Shape Shirt(const Build& build);
 Shape Whistle(const Build& build);
