@@ -47,8 +47,8 @@ void AddPreview(UIEquipment& popup, Object& card)
 
 ButtonEquipmentType& AddTab(UIEquipment& popup, Object& card, EquipmentType type)
 {
-    Object& object = Node(card, "ButtonEquipmentType", Top(ColumnX(int(type)), 504, 122, 92));
-    auto& tab = object.Add<ButtonEquipmentType>();
+    auto& tab = Node(card, "ButtonEquipmentType", Top(ColumnX(int(type)), 504, 122, 92)).Add<ButtonEquipmentType>();
+    Object& object = Node(tab.Owner(), "btn");
     tab.uiEquipment = popup;
     tab.type = type;
     tab.btn = Pressable(object);
@@ -66,8 +66,8 @@ ButtonEquipmentType& AddTab(UIEquipment& popup, Object& card, EquipmentType type
 
 ItemEquipment& AddTile(UIEquipment& popup, Object& card, int id)
 {
-    Object& object = Node(card, "ItemEquipment", TilePlace(id));
-    auto& tile = object.Add<ItemEquipment>();
+    auto& tile = Node(card, "ItemEquipment", TilePlace(id)).Add<ItemEquipment>();
+    Object& object = Node(tile.Owner(), "btn");
     tile.id = id;
     tile.uiEquipment = popup;
     tile.btn = Pressable(object);

@@ -74,12 +74,12 @@ ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& 
 
 void AddAdDollars(GameUIManager& manager, UIMainScreen& main)
 {
-    Object& holder = Node(main.Owner(), "adsDollar");
+    Object& holder = Node(main.Owner(), "adsDollar", BottomLeft(103, ExercisePanelHeight + 142, 176, 72));
     auto& dollars = holder.Add<UiRewardAdsMoney_v2>();
     main.adsDollar = holder;
     manager.uiRewardAdsMoney = dollars;
 
-    dollars.adsMoney = Node(holder, "adsMoney", BottomLeft(103, ExercisePanelHeight + 142, 176, 72));
+    dollars.adsMoney = Node(holder, "adsMoney", Size(176, 72));
     const ButtonParts button = AdButton(*dollars.adsMoney, "adsBtn", "", Size(176, 72));
     button.button.onClick.Add(&dollars, &UiRewardAdsMoney_v2::Btn_Ads_Money_Click);
     dollars.adsBtn = AddVipLook(button);

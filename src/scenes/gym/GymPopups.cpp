@@ -20,7 +20,8 @@ void AddWheelOffer(T& popup, Object& card)
 {
     const AdRewardParts ad = AdRewardButton(card, "adsBtn", Bottom(0, 154, 440, 100), true);
     popup.adsBtn = ad.look;
-    popup.roundBonus = Wheel(card, Bottom(0, 346, 420, 210), Named(*ad.amount, "txtCoinGet"));
+    popup.roundBonus = Wheel(card, Bottom(0, 346, 420, 210), *ad.amount);
+    ad.look.Owner().SetParent(popup.roundBonus->Owner(), false);
 }
 
 void BuildOffline(UiOffline& popup)
@@ -55,7 +56,8 @@ void BuildLevelUp(UiLevelUp& popup)
     popup.weightInfoNext = AddWeight(card, "weightInfoNext", "NEXT LEVEL", 330, Green.lip);
 
     AddWheelOffer(popup, card);
-    popup.roundBonus->txtCoinExtra = Amount(card, "txtCoinExtra", "icons/dollar_stack", "", Top(0, 440, 320, 88));
+    RoundBonus& wheel = *popup.roundBonus;
+    wheel.txtCoinExtra = Amount(wheel.Owner(), "txtCoinExtra", "icons/dollar_stack", "", Top(0, 440, 320, 88));
     popup.noTksBtn = TextButton(card, "noTksBtn", "No thanks", Bottom(0, 58, 300, 72));
     effects::Confetti(Node(popup.Owner(), "confetti", Center(0, 380, 0, 0)));
 }

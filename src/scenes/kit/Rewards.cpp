@@ -45,7 +45,7 @@ AdRewardParts AdRewardButton(Object& parent, std::string name, Place place, bool
 {
     const ButtonParts button = AdButton(parent, std::move(name), "GET", place);
     AdsBtn& look = AddVipLook(button);
-    look.txt = button.label;
+    look.txt = Named(*button.label, "txt");
     if (!withAmount)
         return {button, look, nullptr};
 
@@ -60,7 +60,7 @@ AdRewardParts AdRewardButton(Object& parent, std::string name, Place place, bool
 AdsBtn& AddVipLook(const ButtonParts& button)
 {
     auto& look = button.object.Add<AdsBtn>();
-    look.imgIcon = button.icon;
+    look.imgIcon = Named(*button.icon, "imgIcon");
     look.spNormal = button.icon->GetSprite();
     look.spVipWeek = "ui/vip_week_mark";
     look.spVipMonth = "ui/vip_month_mark";
@@ -70,7 +70,8 @@ AdsBtn& AddVipLook(const ButtonParts& button)
 RoundBonus& Wheel(Object& parent, Place place, Label& txtCoinGet)
 {
     Sprite::Define("ui/wheel", DrawWheel);
-    Object& wheel = Icon(parent, "roundBonus", "ui/wheel", place).Owner();
+    auto& bonus = Node(parent, "roundBonus").Add<RoundBonus>();
+    Object& wheel = Icon(bonus.Owner(), "wheel", "ui/wheel", place).Owner();
     const float scale = place.sizeDelta.x / WheelSize.x;
     for (int sector = 0; sector < RoundBonus::SectorCount; ++sector) {
         const float middle = (RoundBonus::SectorEdges[sector] + RoundBonus::SectorEdges[sector + 1]) / 2;
@@ -78,8 +79,7 @@ RoundBonus& Wheel(Object& parent, Place place, Label& txtCoinGet)
             Outlined(42 * scale), At(anchor::Bottom, Direction(middle) * 142.0f * scale, Vec2(76, 50) * scale));
     }
 
-    auto& bonus = wheel.Add<RoundBonus>();
-    bonus.txtCoinGet = txtCoinGet;
+    bonus.txtCoinGet = Named(txtCoinGet, "txtCoinGet");
     bonus.tfRotate = Node(wheel, "tfRotate", Bottom(0, 4 * scale, 0, 0));
     Icon(*bonus.tfRotate, "needle", "ui/needle", Center(0, 48 * scale, 60 * scale, 156 * scale));
     bonus.minRotate = {0, 0, 84};

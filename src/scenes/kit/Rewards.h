@@ -17,7 +17,8 @@ AdRewardParts AdRewardButton(Object& parent, std::string name, Place place, bool
 /// Gives a button that has an icon the VIP look, leaving its text alone.
 AdsBtn& AddVipLook(const ButtonParts& button);
 
-/// The reward wheel, "roundBonus", twice as wide as high. `txtCoinGet` shows the multiplied amount.
+/// The reward wheel, twice as wide as high, in a node "roundBonus" that fills `parent`. `txtCoinGet` shows the
+/// multiplied amount.
 RoundBonus& Wheel(Object& parent, Place place, Label& txtCoinGet);
 
 /// Lets the whole of a popup fade in and out.

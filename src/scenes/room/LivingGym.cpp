@@ -49,7 +49,7 @@ public:
     std::vector<Ref<Object>> portraitCameras;
 
 private:
-    void LateUpdate() override { camera->drawsOutlines = std::ranges::none_of(portraitCameras, &Object::IsActive); }
+    void LateUpdate() override { camera->drawsOutlines = std::ranges::none_of(portraitCameras, [](const Ref<Object>& lens) { return lens->IsActive(); }); }
 };
 
 /// A camera that looks back along -z at a figure on the origin of `parent`.

@@ -28,7 +28,7 @@ TEST(Equipment, IsCraftedWornPaysItsShareAndSurvivesAKill)
     ASSERT_TAP(game, "UIMainScreen/equipmentBtn");
     game.Wait(1);
     EXPECT_FALSE(game.CanTap("ButtonEquipmentType[2]")) << "the first visit leads to the first tile";
-    ASSERT_TAP(game, "ItemEquipment[0]");
+    ASSERT_TAP(game, "ItemEquipment[0]/btn");
     ASSERT_TAP(game, "wearBtn");
     EXPECT_FALSE(EquipmentManager::Instance->IsWorn(EquipmentType::Shoes, 0)) << "not crafted";
     ASSERT_TAP(game, "UIEquipmentInformation/closeBtn");

@@ -60,8 +60,7 @@ void GameUIManager::Awake()
 void GameUIManager::Start()
 {
     GameManagerBase::Start();
-    Subscribe(PlayersAsset::OnChanged(),
-        [](auto*, const auto&) { DataManager::ExercisesAsset().CalculateListTotalTimeUpgradeLevel(); });
+    Subscribe(PlayersAsset::OnChanged(), [](auto*, const auto&) { PlayersAsset_OnChanged(); });
     Subscribe(ExercisesAsset::OnLevelUp(), [](auto*, const auto&) { ExercisesAsset_OnLevelUp(); });
     Listen(this, EventID::OnUnlockExercies, &GameUIManager::OnUnlockExerciesHandle);
     Listen(this, EventID::OnBtnFightingClick, &GameUIManager::OnBtnFightingClickHandle);
@@ -222,6 +221,11 @@ void GameUIManager::PlayGame(const std::any&)
 void GameUIManager::WaitingGameComplete(const std::any&)
 {
     MusicManager::StopMusic();
+}
+
+void GameUIManager::PlayersAsset_OnChanged()
+{
+    DataManager::ExercisesAsset().CalculateListTotalTimeUpgradeLevel();
 }
 
 void GameUIManager::ExercisesAsset_OnLevelUp()

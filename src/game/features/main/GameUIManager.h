@@ -46,10 +46,8 @@ public:
     Routine WaitForLoading(Action onComplete = {}, float time = 0, float timeDelayAfter = 0);
     void CheckToShowInterstitialAds(Action onDone = {});
 
-    /// For developers.
-    static void TestRate();
-
     // For trying popups out.
+    static void TestRate();
     static void TestLeaderBoardReward();
     static void TestSetName();
 
@@ -69,6 +67,7 @@ private:
     void CheckOffline();
     Routine CountdownTimeFreeDollarShop();
 
+    static void PlayersAsset_OnChanged();
     static void ExercisesAsset_OnLevelUp();
     void OnUnlockExerciesHandle(ExerciseData& exercise);
     void OnBtnFightingClickHandle();

@@ -73,12 +73,12 @@ void UIMainScreen::Awake()
     _anim = Owner().Get<UIAnimation>();
     notiCustumer->SetActive(false);
 
-    settingBtn->onClick.Add(this, [] { UISetting::Setup().Show(); });
+    settingBtn->onClick.Add(this, &UIMainScreen::OnClickSettingBtn);
     fightBtn->onClick.Add(this, &UIMainScreen::OnClickFightBtn);
-    fightSugBtn->onClick.Add(this, [] { PostEvent(EventID::OnBtnFightingClick); });
+    fightSugBtn->onClick.Add(this, &UIMainScreen::OnClickFightSugBtn);
     leaderBoardBtn->onClick.Add(this, &UIMainScreen::OnClickLeaderBoardBtn);
     charBtn->onClick.Add(this, &UIMainScreen::BtnCustomerClick);
-    upgradeBtn->onClick.Add(this, [] { UIUpgrade::Setup().Show(); });
+    upgradeBtn->onClick.Add(this, &UIMainScreen::OnClickUpgradeBtn);
     equipmentBtn->onClick.Add(this, &UIMainScreen::OnClickEquipmentBtn);
     treasureBtn->onClick.Add(this, &UIMainScreen::OnClickTreasureBtn);
     upgradeBtnTut->onClick.Add(this, &UIMainScreen::OnClickUpgradeBtnTut);
@@ -314,9 +314,19 @@ void UIMainScreen::OnShowWarningHandle(bool isShow)
     PostEvent(EventID::OnLoadGameFight);
 }
 
-void UIMainScreen::OnClickFightBtn()
+void UIMainScreen::OnClickSettingBtn()
+{
+    UISetting::Setup().Show();
+}
+
+void UIMainScreen::OnClickFightSugBtn()
 {
     PostEvent(EventID::OnBtnFightingClick);
+}
+
+void UIMainScreen::OnClickFightBtn()
+{
+    OnClickFightSugBtn();
     if (TutorialStep() == UITutorial::PressFight)
         PostEvent(EventID::OnNexStepTutorial);
 }
@@ -346,6 +356,11 @@ void UIMainScreen::OnClickTreasureBtn()
         UIDailyTreasureBox::Setup().Show();
     else
         UITreasureBox::Setup().Show();
+}
+
+void UIMainScreen::OnClickUpgradeBtn()
+{
+    UIUpgrade::Setup().Show();
 }
 
 void UIMainScreen::OnClickUpgradeBtnTut()

@@ -73,12 +73,15 @@ private:
     void OnShowWarningHandle(bool isShow);
     void CheckShowUpgradeNoti();
 
+    void OnClickSettingBtn();
+    void OnClickFightSugBtn();
     void OnClickFightBtn();
     void BtnCustomerClick();
     void OnClickLeaderBoardBtn();
     void CheckVersionLeaderBoard();
     void OnClickEquipmentBtn();
     void OnClickTreasureBtn();
+    void OnClickUpgradeBtn();
     void OnClickUpgradeBtnTut();
     void OnClickDailyVideoBtn();
 

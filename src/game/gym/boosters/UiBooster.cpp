@@ -24,7 +24,7 @@ void UiBooster::OnEnable()
             StopBoosters();
     });
     Listen(this, EventID::OnUseBooster, &UiBooster::OnUseBoosterHandle);
-    Listen(this, EventID::OnCompleteMovePath, &UiBooster::ShowItemAds);
+    Listen(this, EventID::OnCompleteMovePath, &UiBooster::OnCompleteMovePathHanlde);
 }
 
 void UiBooster::Show()

@@ -32,6 +32,7 @@ private:
     void OnEnable() override;
 
     void OnUseBoosterHandle(const MessengerBooster& message);
+    void OnCompleteMovePathHanlde() { ShowItemAds(); }
     void StopBoosters();
     Routine OfferAfterDelay();
     std::array<Ref<ItemBooster>, 3> Icons() const { return {itemAutotap, itemSpeed, itemX2Income}; }

@@ -34,7 +34,7 @@ void UiRewardAdsMoney_v2::OnEnable()
 
 float UiRewardAdsMoney_v2::HiddenX() const
 {
-    return -shownX - adsMoney->Rect().Size().x;
+    return shownX - 2 * adsMoney->Rect().Size().x;
 }
 
 void UiRewardAdsMoney_v2::ShowAdsMoney()

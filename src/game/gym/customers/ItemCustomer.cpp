@@ -6,6 +6,7 @@
 #include "game/features/main/UIMainScreen.h"
 #include "game/features/main/UITutorial.h"
 #include "game/framework/events/EventDispatcher.h"
+#include "game/framework/util/TextCase.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/customers/UICustomer.h"
 #include "game/gym/equipment/EquipmentManager.h"
@@ -13,19 +14,8 @@
 #include "game/services/remoteconfig/FirebaseManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace liftora {
-
-namespace {
-
-std::string Capitals(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return char(std::toupper(letter)); });
-    return text;
-}
-
-} // namespace
 
 void ItemCustomer::Awake()
 {
@@ -44,8 +34,8 @@ void ItemCustomer::Init(PlayerData& customer)
     icon->SetSprite(customer.ThumbnailCustomer());
     hair->SetSprite(customer.HairCustomer());
     beard->SetSprite(customer.BeardCustomer());
-    txtName->SetText(Capitals(customer.name));
-    txtName_lock->SetText(Capitals(customer.name));
+    txtName->SetText(ToUpperCase(customer.name));
+    txtName_lock->SetText(ToUpperCase(customer.name));
 
     if (customer.isChampion && customer.timeCountCustomer > 0) {
         const TimeSpan away = Clock::Now() - DataManager::UserData()->LastTimeUpdate();

@@ -122,10 +122,10 @@ void CoinManager::HackUnlocEx()
 
 void CoinManager::OnEnable()
 {
-    Listen(this, EventID::OnLoadImcome, &CoinManager::ShowIncome, DispatcherType::Late);
-    Listen(this, EventID::OnUpgradeExercise, &CoinManager::ShowIncome, DispatcherType::Late);
+    Listen(this, EventID::OnLoadImcome, &CoinManager::OnLoadIncomeHandle, DispatcherType::Late);
+    Listen(this, EventID::OnUpgradeExercise, &CoinManager::OnLoadIncomeHandle, DispatcherType::Late);
     Subscribe(DataManager::OnSaving(), &CoinManager::LandAllMoney);
-    ShowIncome();
+    OnLoadIncomeHandle();
     if (DataManager::UserData())
         ShowBalance();
 }
@@ -134,7 +134,7 @@ void CoinManager::Start()
 {
     if (DataManager::IsFirstTime())
         Add(WelcomeGift, CoinPosition::NormalIncome);
-    ShowIncome();
+    OnLoadIncomeHandle();
 }
 
 void CoinManager::OnPause(bool paused)
@@ -150,7 +150,7 @@ void CoinManager::ShowBalance()
     txtCoin->SetText(Util::Convert(TotalCoin()));
 }
 
-void CoinManager::ShowIncome()
+void CoinManager::OnLoadIncomeHandle()
 {
     if (const PlayerData* player = DataManager::CurrentPlayer())
         txtIncome->SetText("+" + Util::Convert(player->totalIncome) + "/s");

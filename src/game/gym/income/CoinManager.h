@@ -58,7 +58,8 @@ private:
     void OnQuit() override { OnPause(true); }
 
     void ShowBalance();
-    void ShowIncome();
+    /// Shows the customer's income.
+    void OnLoadIncomeHandle();
     void Pulse();
     void Land(int flight);
     void LandAllMoney();

@@ -51,10 +51,10 @@ void MaxManager::Start()
 
 void MaxManager::OnSdkInitialized()
 {
-    if (AdsOpenManager::instance)
-        AdsOpenManager::instance->Init();
     LoadInterstitial();
     LoadRewardedAd();
+    if (AdsOpenManager::instance)
+        AdsOpenManager::instance->Init();
     SubscribeToInterstitials();
     SubscribeToRewardedAds();
     for (const AdFormat format : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
