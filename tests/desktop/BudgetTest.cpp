@@ -32,7 +32,6 @@ TEST(Budget, HoldsForTheFullestGymAndThePopupsThatShowFiguresOverIt)
         for (const float turn : {-40, -20, 0, 20, 40}) {
             CameraIdleManager::Instance->camDrag->SetLocalEuler({0, turn, 0});
             shot.Take();
-            fmt::print("DBG {} {} {} {}\n", screen, turn, shot.Stats().triangles, shot.Stats().drawCalls);
             EXPECT_LE(shot.Stats().triangles, 60'000) << screen << " at " << turn;
             EXPECT_LE(shot.Stats().drawCalls, 80) << screen << " at " << turn;
         }

@@ -64,7 +64,7 @@ std::vector<std::function<void()>> BuildPlaceSheet(Object& root, const PlaceShee
         finishes.push_back(view.finish);
 
         const Vec2 corner(column, sheet.rows - 1 - row);
-        kit::Place panel = kit::Fill(2);
+        kit::Place panel = kit::Fill();
         panel.anchorMin = corner / grid;
         panel.anchorMax = (corner + 1.0f) / grid;
         kit::Node(canvas, "Panel", panel).Add<CameraView>().camera = view.camera;

@@ -13,8 +13,8 @@ constexpr float LensShift = 0.39f; ///< Lifts the picture clear of the exercise 
 
 /// A champion's round is a diamond with its corners 2.5 units from his spot. On this slanted grid it passes between his
 /// neighbours and the trainers, and clear of the trainee and the walls.
-const std::vector<Vec2> ChampionSpots{{-1.95f, 4.9f}, {1.95f, 4.9f}, {-3.9f, 3}, {3.9f, 3}, {-5.85f, 4.9f},
-    {5.85f, 4.9f}, {-7.7f, 3}, {7.7f, 3}, {-5.75f, 1.05f}};
+const std::vector<Vec2> ChampionSpots{{-1.95f, 4.65f}, {1.95f, 4.65f}, {-3.9f, 2.75f}, {3.9f, 2.75f}, {-5.85f, 4.65f},
+    {5.85f, 4.65f}, {-7.7f, 2.75f}, {7.7f, 2.75f}, {-5.75f, 0.85f}};
 
 Object& AddGroup(Object& parent, const std::string& name, const room::Furniture& furniture)
 {
@@ -57,7 +57,7 @@ void AddChristmas(GymRoom& gym, Object& root)
 {
     gym.christmasObjects.emplace_back(Hidden(AddGroup(root, "christmas", room::ChristmasDress())));
     gym.tree = Hidden(AddGroup(root, "PineTree", {{"tree", room::PineTree}}));
-    gym.tree->SetLocalPosition({2.35f, 0, 6.3f});
+    gym.tree->SetLocalPosition({2.7f, 0, 6.5f});
     for (const int set : {0, 1}) {
         const std::string name = fmt::format("l{}", set + 1);
         const auto lights = [set] { return room::TreeLights(set); };
@@ -117,8 +117,8 @@ GymRoom GymRoom::Build(Object& parent)
         spot.SetLocalEuler({0, 180, 0});
         gym.championSpots.emplace_back(spot);
     }
-    gym.boyRoute = AddRoute(root, "boyPoint", {{-1.9f, 1.3f}, {-1.1f, 2.1f}, {-1.5f, 1.7f}});
-    gym.girlRoute = AddRoute(root, "girlPoint", {{1.1f, 2.1f}, {1.9f, 1.3f}, {1.5f, 1.7f}});
+    gym.boyRoute = AddRoute(root, "boyPoint", {{-1.85f, 1.1f}, {-1.1f, 1.8f}, {-1.5f, 1.45f}});
+    gym.girlRoute = AddRoute(root, "girlPoint", {{1.1f, 1.8f}, {1.85f, 1.1f}, {1.5f, 1.45f}});
     return gym;
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 /// The off-stage figures each have a layer that only their own camera draws.
 constexpr int CustomerLayer = 9, OpponentLayer = 10, EquipmentLayer = 11;
+constexpr int ChampionLayer = 12;
 
 /// The view is lifted clear of the main screen's panel; while a reveal hides that, it settles to the middle.
 class ViewFraming : public Component {
@@ -42,14 +43,19 @@ private:
 };
 
 /// A popup that shows a figure dims the room behind it. The room then goes without its ink lines, which pays for the
-/// figure's triangles.
+/// figure's triangles, and for a second figure without its champions too.
 class PopupBackground : public Component {
 public:
     Ref<Camera> camera;
     std::vector<Ref<Object>> portraitCameras;
 
 private:
-    void LateUpdate() override { camera->drawsOutlines = std::ranges::none_of(portraitCameras, [](const Ref<Object>& lens) { return lens->IsActive(); }); }
+    void LateUpdate() override
+    {
+        const auto figures = std::ranges::count_if(portraitCameras, [](const auto& lens) { return lens->IsActive(); });
+        camera->drawsOutlines = figures == 0;
+        camera->layerMask = figures < 2 ? 1u | 1u << ChampionLayer : 1u;
+    }
 };
 
 /// A camera that looks back along -z at a figure on the origin of `parent`.
@@ -158,7 +164,9 @@ void AddLivingGym(GameUIManager& manager, Object& root)
 
     auto& background = gym.camera->Owner().Add<PopupBackground>();
     background.camera = gym.camera;
-    background.portraitCameras = {cameras.cam3D, previewCamera};
+    background.portraitCameras = {cameras.cam3D, cameras.cam3D2, previewCamera};
+    for (const Ref<Object>& spot : gym.championSpots)
+        spot->SetLayer(ChampionLayer);
 }
 
 CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place)

@@ -104,7 +104,8 @@ TEST(Room, NineChampionsTrainAndWalkForAnHour)
         for (const Ref<Object>& spot : room.listPosCharUnlocked) {
             const Vec3 walker = spot->Children().front()->Position();
             for (const Vec3 other : standing)
-                ASSERT_TRUE(other == spot->Position() || glm::distance(walker, other) > 0.8f) << "he walks into someone";
+                ASSERT_TRUE(other == spot->Position() || glm::distance(walker, other) > 0.8f)
+                    << "he walks into someone";
         }
     }
     EXPECT_EQ(states.size(), 14u);
