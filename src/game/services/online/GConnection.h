@@ -3,8 +3,6 @@
 #include "engine/device/OnlineService.h"
 #include "game/Engine.h"
 
-#include <source_location>
-
 namespace liftora {
 
 class BaseData;
@@ -33,7 +31,16 @@ class GConnection {
 public:
     using Members = std::vector<PlayFabLeaderboardMember>;
     using Failure = Callback<const OnlineError&>;
-    using Caller = std::source_location;
+    /// Who asked, for the log. Not `std::source_location`, which Clang 14 lacks.
+    struct Caller {
+        const char* function;
+        int line;
+
+        static Caller Here(const char* function = __builtin_FUNCTION(), int line = __builtin_LINE())
+        {
+            return {function, line};
+        }
+    };
 
     struct TableData {
         std::string key;
@@ -71,14 +78,14 @@ public:
     static std::optional<TableData> GetTableData(GDataTable table);
     /// Ends in exactly one success or failure, within `timeout` seconds.
     static void UpdateDataTableBackground(GDataTable table, Action onSuccess, Failure onFail, float timeout,
-        bool isForce, bool isFromDisk, Caller caller = Caller::current());
+        bool isForce, bool isFromDisk, Caller caller = Caller::Here());
     /// Without a timer. `onDone` runs first in either outcome.
     static void UpdateDataTable(GDataTable table, Action onSuccess, Failure onFail, bool isForce, Action onDone,
-        Caller caller = Caller::current());
+        Caller caller = Caller::Here());
     /// Uploads what `updater` makes of the record, and puts the old one back when that fails. Success is reported no
     /// sooner than after `minTime` seconds.
     static void UpdateDataTable(GDataTable table, const Action& updater, Action onSuccess, Failure onFail, bool isForce,
-        Action onDone, float minTime, Caller caller = Caller::current());
+        Action onDone, float minTime, Caller caller = Caller::Here());
     /// Only while the profile is synced and `isForce` is false.
     static void UpdateData(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess,
         Action errorAction, bool isForce);

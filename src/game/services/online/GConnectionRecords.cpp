@@ -85,7 +85,7 @@ private:
 
 std::string Trace(const GConnection::Caller& caller)
 {
-    return fmt::format("{}:{}", caller.function_name(), caller.line());
+    return fmt::format("{}:{}", caller.function, caller.line);
 }
 
 const char* NameOf(GDataTable table)
