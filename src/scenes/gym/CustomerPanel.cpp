@@ -77,7 +77,7 @@ void AddCustomerPanel(UIMainScreen& screen, Object& safeArea)
     CloseButton(card).button.onClick.Add(&customers, &UICustomer::BtnClose);
     const ListParts rows = ScrollList(card, "scrollRect", Fill(22, 72, 22, 136));
     customers.scrollRect = rows.view;
-    customers.headPost = customers.tfContent = rows.content;
+    customers.headPost = customers.tfContent = Named(rows.content, "tfContent");
 
     Object& buttons = Row(card, "buttons", BottomStrip(74, 92, 22), 20);
     customers.claimAllBtn = kit::Button(buttons, "claimAllBtn", Yellow, "CLAIM ALL", Size(290, 92));

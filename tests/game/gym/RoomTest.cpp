@@ -47,6 +47,8 @@ TEST(Room, EachWinOfTheFirstCustomerRevealsItsPart)
         EXPECT_EQ(camera.Owner().LocalPosition(), Vec3(0));
         EXPECT_EQ(camera.fieldOfView, 60);
         EXPECT_TRUE(game.Find("UIMainScreen"));
+        game.Wait(0.5);
+        EXPECT_GT(game.Find("UiScrollExercies/content")->Rect().AnchoredPosition().y, 100) << "past finished exercises";
 
         game.Relaunch();
         EnterGym(game);

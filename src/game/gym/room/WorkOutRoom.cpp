@@ -9,6 +9,7 @@
 #include "game/framework/state/GameStateManager.h"
 #include "game/gym/boosters/UiBooster.h"
 #include "game/gym/boosters/UiRewardAdsMoney_v2.h"
+#include "game/gym/income/DollarRegisterManager.h"
 #include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/room/CharUnlockedIdle.h"
 
@@ -109,6 +110,8 @@ void WorkOutRoom::ShowUI()
     uiMainScreen->SetActive(true);
     uiRewardAdsMoney->SetShow(true);
     uiBooster->Show();
+    // Deposits that came and went meanwhile could not slide into place.
+    DollarRegisterManager::Instance->StartMove();
 }
 
 void WorkOutRoom::BeginReveal()

@@ -31,6 +31,9 @@ void UiScrollExercies::OnEnable()
     Listen(
         this, EventID::OnChangeCharacter, [this] { After(0.15f, &UiScrollExercies::ChangeExDefault); },
         DispatcherType::Late);
+    // Rows that were made while a room reveal hid the panel had no places yet to scroll to.
+    if (!_listEx.empty())
+        After(RowsDelay, &UiScrollExercies::ScrollToFirstExCanUpgrade);
 }
 
 void UiScrollExercies::Show()
