@@ -1,5 +1,7 @@
 #include "support/Gym.h"
 
+#include "driver/TemporaryFolder.h"
+#include "engine/storage/Files.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/data/save/SaveDocument.h"
@@ -140,7 +142,7 @@ TEST(DataManager, BringsPoisonousValuesIntoRangeAndKeepsTheRest)
         "unknown": [Infinity], "questSaveDatas": [{"index": 0, "isUnlocked": true, "level": 99, "countQuest": 5}],
         "savePlayers": [{"id": "gone"}, {"id": "player_0", "level": 99, "lvBoss": 1e12, "totalIncome": -Infinity}],
         "multiPlayers": [{"player_id": "player_0", "exerciseData": [
-            {"id": "Boy_WK_Overhead_Press", "isUnlocked": true, "level": 2, "levelMax": 70, "costUpgrade": -5}]}]})");
+            {"id": "Boy_WK_Overhead_Press", "isUnlocked": false, "level": 2, "levelMax": 70, "costUpgrade": -5}]}]})");
     const UserData& user = *DataManager::UserData();
     EXPECT_EQ(user.rank, 0);
     EXPECT_EQ(user.coin, 0);
@@ -149,6 +151,7 @@ TEST(DataManager, BringsPoisonousValuesIntoRangeAndKeepsTheRest)
     EXPECT_EQ(DataManager::CurrentPlayer()->level, DataManager::CurrentPlayer()->levelMax);
     EXPECT_EQ(DataManager::CurrentPlayer()->totalIncome, 0);
     EXPECT_EQ(DataManager::CurrentBossInfo()->index, 4);
+    ASSERT_NE(DataManager::CurrentExercise(), nullptr);
     EXPECT_EQ(DataManager::CurrentExercise()->level, 2);
     EXPECT_GT(DataManager::CurrentExercise()->costUpgrade, DataManager::ExercisesAsset().baseCostUpgrade[0]);
     const QuestData& quest = DataManager::QuestAsset().At(0);
@@ -169,11 +172,24 @@ TEST(DataManager, SetsAnUnreadableDocumentAsideWithoutOverwritingAnEarlierOne)
     EXPECT_EQ(stage.Prefs().GetString("KEY_SAVE_DATA_UNREADABLE_2"), "second");
 }
 
-TEST(DataManager, TellsThePlayerOfAnUnreadableDocumentAndGoesOn)
+TEST(DataManager, TellsThePlayerOfAnUnreadableDocumentOrStoreAndGoesOn)
 {
-    Driver game({.prefs = {{Key, "{"}}});
-    ASSERT_TAP(game, "PopupMes/confirmButton");
-    EXPECT_TRUE(game.WaitForScene("StrongBeginning"));
+    const TemporaryFolder ruined;
+    ReplaceFile(ruined.Path() + "/" + Preferences::FileName, std::string(4096, 'x'));
+    for (const DriverOptions& options :
+        {DriverOptions{.prefs = {{Key, "{"}}}, DriverOptions{.dataFolder = ruined.Path()}}) {
+        Driver game(options);
+        ASSERT_TAP(game, "PopupMes/confirmButton");
+        EXPECT_TRUE(game.WaitForScene("StrongBeginning"));
+    }
+}
+
+TEST(Stored, ACounterStopsAtItsLimit)
+{
+    constexpr int Limit = std::numeric_limits<int>::max();
+    Driver stage = EmptyStage({.prefs = {{GameSaveKey::KEY_CURRENT_LEVEL_CAMPAIGN, Limit}}});
+    PlayerPrefSave::CurrentLevelCampaign.Add(1);
+    EXPECT_EQ(PlayerPrefSave::CurrentLevelCampaign(), Limit);
 }
 
 TEST(PlayerPrefSave, OnlyTheTwoPurchaseFlagsWaitForALaterFlush)

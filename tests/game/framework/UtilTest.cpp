@@ -135,7 +135,7 @@ TEST(Singleton, EachKindKeepsItsRuleAcrossASceneLoad)
 TEST(Localized, TheCodeFollowsTheLanguageThatWasLoaded)
 {
     const std::tuple<const char*, const char*, const char*> cases[]{{"vi", "", "vi-VN"}, {"zh_TW", "", "zh-Hant"},
-        {"sv", "", "en-UK"}, {"vi", "de-DE", "de-DE"}, {"vi", "xx", "en-UK"}};
+        {"sv", "", "en-UK"}, {"vi", "de-DE", "de-DE"}, {"vi", "xx", "en-UK"}, {"vi", "../settings", "en-UK"}};
     for (const auto& [device, stored, loaded] : cases) {
         Driver stage = EmptyStage({.prefs = {{"localize", stored}}});
         ThisDevice().language = device;

@@ -10,7 +10,7 @@ class UIAnimation;
 
 /// The match preview in the gym. It compares the customer with the next opponent, and starts the fight or leads to
 /// the warning.
-class UIFighting : public Popup<UIFighting, "UI/PopupFighting"> {
+class UIFighting : public Popup<UIFighting, PathPrefabs::UI_FIGHTING> {
 public:
     Ref<Object> tutFocus, blockRaycastTut;
     Ref<Button> fightBtn, closeBtn;
@@ -32,7 +32,7 @@ private:
 };
 
 /// What the Fight button opens for a customer who has nobody left to fight.
-class UIChampion : public Popup<UIChampion, "UI/UiChampion"> {
+class UIChampion : public Popup<UIChampion, PathPrefabs::UI_CHAMPION> {
 public:
     Ref<Button> goHomeBtn;
     Ref<UIAnimation> uiAnimation;

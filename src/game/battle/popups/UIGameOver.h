@@ -11,7 +11,7 @@ class RoundBonus;
 
 /// Ends every fight. The reward is paid in exactly one of three ways: multiplied by the wheel for an ad, at once on
 /// the way to the next fight, or by the gym after Back. After the opening fight it leads on by itself and pays nothing.
-class UIGameOver : public Popup<UIGameOver, "UI/GameOver"> {
+class UIGameOver : public Popup<UIGameOver, PathPrefabs::UI_GAME_OVER> {
 public:
     Ref<UIAnimation> anim; ///< When not wired, the one on its object.
     Ref<Object> panelWin, panelLose;

@@ -5,7 +5,7 @@
 namespace liftora {
 
 /// Warns of a fight that comes too early. The player may go ahead, except into the final.
-class UIWarning : public Popup<UIWarning, "UI/PopupWarning"> {
+class UIWarning : public Popup<UIWarning, PathPrefabs::UI_WARNING> {
 public:
     Ref<Button> closeBtn, noBtn, yesBtn, backBtn;
     Ref<Label> descriptionTxt;

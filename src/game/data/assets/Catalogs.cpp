@@ -56,4 +56,13 @@ Catalogs& Catalogs::Get()
     return **loaded;
 }
 
+void Catalogs::ResetData() const
+{
+    stages->ResetData();
+    stages->UpdateCost(UnlockType::Star);
+    bosses->ResetData();
+    players->ResetData();
+    quests->ResetData();
+}
+
 } // namespace liftora

@@ -19,6 +19,8 @@ namespace liftora {
 struct Catalogs {
     /// Reads and checks every file on its first use in a run. Throws, naming the file, the field and what is wrong.
     static Catalogs& Get();
+    /// For developers: puts the stages, opponents, customers and quests back as they were designed.
+    void ResetData() const;
 
     ConfigAsset config;
     std::shared_ptr<SkinAsset> skins = std::make_shared<SkinAsset>();

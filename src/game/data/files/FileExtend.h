@@ -12,9 +12,10 @@ enum class FileStatus { Fail = -1, Download, Success, TimeOut, NoInternet, NotFo
 class FileExtend : public Component {
 public:
     using Bytes = std::vector<std::uint8_t>;
+    using ProcessChangedDelegate = Signal<float>;
 
     static inline Ref<FileExtend> instance;
-    static inline PerRun<Signal<float>> OnProcessChanged;
+    static inline PerRun<ProcessChangedDelegate> OnProcessChanged;
 
     /// Throws for a name that would lead out of the data folder.
     static std::string FileNameToPath(std::string_view fileName);

@@ -63,8 +63,11 @@ void SetAside(const std::string& text)
 std::unique_ptr<GameData> ReadStoredDocument()
 {
     const std::string text = Prefs().GetString(DataManager::KEY_SAVE_GAME_DATA);
-    if (text.empty())
+    if (text.empty()) {
+        // The whole store may have been unreadable, and the save with it.
+        state->owesUnreadableNotice = !Prefs().MovedAsideTo().empty();
         return nullptr;
+    }
 
     std::unique_ptr<GameData> stored;
     try {
@@ -316,12 +319,7 @@ void DataManager::Reset()
 void DataManager::ResetAndUpdateData()
 {
     try {
-        const Catalogs& authored = Catalogs::Get();
-        authored.stages->ResetData();
-        authored.stages->UpdateCost(UnlockType::Star);
-        authored.bosses->ResetData();
-        authored.players->ResetData();
-        authored.quests->ResetData();
+        Catalogs::Get().ResetData();
         Reset();
         Log::Info("Reset and Update data to BUILD!!!");
     } catch (const std::exception& error) {

@@ -43,6 +43,9 @@ void RepairExercise(ExerciseSaveData& saved, const ExercisesAsset& catalog)
     const ExerciseData* authored = catalog.FindById(saved.id);
     if (!authored)
         return;
+    // With it locked, the customer might have nothing to train and no way to unlock anything.
+    if (authored->index == 0)
+        Hold("first exercise's isUnlocked", saved.isUnlocked, true, true);
     const int tableLength = int(catalog.dataTimeUpgradeEx.at(authored->idEx).dataTime.size());
     Hold("exercise cap", saved.levelMax, 0, tableLength);
     Hold("exercise level", saved.level, 0, saved.levelMax);

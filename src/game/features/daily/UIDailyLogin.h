@@ -11,7 +11,7 @@ class AdsBtn;
 class PopupFlight;
 
 /// The login day's reward: dollars or a VIP trial, doubled by an ad. Every way of closing it takes the reward.
-class UIDailyLogin : public Popup<UIDailyLogin, "UI/PopupDailyLogin"> {
+class UIDailyLogin : public Popup<UIDailyLogin, PathPrefabs::UI_DAILY_LOGIN> {
 public:
     Ref<Button> claimBtn, adsBtn, closeBtn;
     Ref<Image> dollarImg, vipWeekImg, vipMonthImg;

@@ -28,7 +28,7 @@ private:
 };
 
 /// The rewards for watching 1, 3, 5 and 10 videos in a day.
-class UIDailyVideo : public Popup<UIDailyVideo, "UI/PopupDailyVideo"> {
+class UIDailyVideo : public Popup<UIDailyVideo, PathPrefabs::UI_DAILY_VIDEO> {
 public:
     Ref<Button> closeBtn;
 

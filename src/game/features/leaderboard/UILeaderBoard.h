@@ -7,7 +7,7 @@ namespace liftora {
 class LabelLeaderBoard;
 
 /// The leaderboard's popup: the list, the time left in the season, and a panel with what each place wins.
-class UILeaderBoard : public Popup<UILeaderBoard, "UI/PopupLeaderBoard"> {
+class UILeaderBoard : public Popup<UILeaderBoard, PathPrefabs::UI_LEADER_BOARD> {
 public:
     Ref<LabelLeaderBoard> labelLeaderBoard;
     Ref<Button> rewardBtn, closeSeasonRewardBtn, closeBtn;

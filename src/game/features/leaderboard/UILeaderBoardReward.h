@@ -5,7 +5,7 @@
 namespace liftora {
 
 /// The end of a season: it reveals the place that the player reached and pays its gold, once, however it is left.
-class UILeaderBoardReward : public Popup<UILeaderBoardReward, "UI/PopupLeaderBoardReward"> {
+class UILeaderBoardReward : public Popup<UILeaderBoardReward, PathPrefabs::UI_LEADER_BOARD_REWARD> {
 public:
     Ref<Label> playerNameTxt, rankTxt, rewardTxt;
     Ref<Button> claimBtn, closeBtn;

@@ -6,7 +6,7 @@
 namespace liftora {
 
 /// Asks for the name to show on the leaderboard, and leads on to it. Its close button accepts, just as OK does.
-class UISetPlayerName : public Popup<UISetPlayerName, "UI/PopupSetPlayerName"> {
+class UISetPlayerName : public Popup<UISetPlayerName, PathPrefabs::UI_SET_PLAYER_NAME> {
 public:
     Ref<TextInput> inputName;
     Ref<Button> okBtn, closeBtn;

@@ -18,7 +18,7 @@ public:
 
 /// Opens when the customer's level rises, and pays three ticks of income, or the wheel's multiple of that for an ad.
 /// Its closing is when the new level reaches the rest of the game: fights, quests and the buttons that it unlocks.
-class UiLevelUp : public Popup<UiLevelUp, "UI/PopupLevelUp"> {
+class UiLevelUp : public Popup<UiLevelUp, PathPrefabs::UI_LEVEL_UP> {
 public:
     static inline PerRun<bool> isShow;
 

@@ -37,7 +37,7 @@ protected:
     virtual Object& HomeButton() const = 0;
 };
 
-class UIRemoveAds : public ExtraPopup<UIRemoveAds, "UI/PopupRemoveAds"> {
+class UIRemoveAds : public ExtraPopup<UIRemoveAds, PathPrefabs::UI_REMOVE_ADS> {
 public:
     Ref<Button> buyBtn;
 
@@ -47,7 +47,7 @@ private:
     Object& HomeButton() const override;
 };
 
-class UIX2Income : public ExtraPopup<UIX2Income, "UI/PopupX2Income"> {
+class UIX2Income : public ExtraPopup<UIX2Income, PathPrefabs::UI_X2_INCOME> {
 public:
     Ref<Button> buyBtn;
 
@@ -58,7 +58,7 @@ private:
 };
 
 /// The seasonal sale: taking it makes the Noel theme owned and selected.
-class UINoel : public Popup<UINoel, "UI/PopupNoel"> {
+class UINoel : public Popup<UINoel, PathPrefabs::UI_NOEL> {
 public:
     Ref<Button> buyBtn;
     Ref<Button> closeBtn;

@@ -8,7 +8,7 @@
 namespace liftora {
 
 /// Offers one pack of dollars, worth a multiple of the last income tick.
-class SpecialOfferPopUp : public Popup<SpecialOfferPopUp, "UI/PopupSpecialOffer"> {
+class SpecialOfferPopUp : public Popup<SpecialOfferPopUp, PathPrefabs::UI_SPECIAL_OFFER> {
 public:
     Ref<Label> txtMoney, txtTitle, txtSologan;
     Ref<Button> buyBtn, closeBtn;

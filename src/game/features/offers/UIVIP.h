@@ -13,7 +13,7 @@ namespace liftora {
 
 /// The two VIP packs, one to a page: first the month's, then the week's. A player who holds one sees only the page
 /// that was asked for.
-class UIVIP : public ExtraPopup<UIVIP, "UI/PopupVIP"> {
+class UIVIP : public ExtraPopup<UIVIP, PathPrefabs::UI_VIP_WEEK> {
 public:
     Ref<PageView> scrollSnap;
     Ref<Object> fakeIcon2; ///< The week's icon; `fakeIcon` is the month's.

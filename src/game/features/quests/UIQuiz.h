@@ -39,7 +39,7 @@ private:
 
 /// Asks random questions until one is answered rightly, which pays a multiple of the last income tick. The very first
 /// one cannot be skipped.
-class UIQuiz : public Popup<UIQuiz, "UI/PopupQuiz"> {
+class UIQuiz : public Popup<UIQuiz, PathPrefabs::UI_QUIZ> {
 public:
     Ref<Label> rewardTxt, quizTxt;
     Ref<Button> closeBtn;

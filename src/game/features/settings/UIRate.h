@@ -12,7 +12,7 @@ class RateStarBtn;
 
 /// Asks for a rating. Five stars lead to the store page, anything less to a feedback form. Once the player has done
 /// either, it is not shown again.
-class UIRate : public Popup<UIRate, "UI/PopupRating"> {
+class UIRate : public Popup<UIRate, PathPrefabs::UI_RATING> {
 public:
     static constexpr int MostStars = 5;
 

@@ -5,7 +5,7 @@
 namespace liftora {
 
 /// The settings popup, from which the opening comic can be read again.
-class UISetting : public Popup<UISetting, "UI/PopupSetting"> {
+class UISetting : public Popup<UISetting, PathPrefabs::UI_SETTING> {
 public:
     Ref<Button> storyBtn, closeBtn;
 

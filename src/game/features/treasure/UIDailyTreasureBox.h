@@ -8,7 +8,7 @@ class EquipmentPiece;
 
 /// Opens the day's free box, and after it the ad boxes, one card at a time. A box is used up once its card has been
 /// revealed, however the popup is then left.
-class UIDailyTreasureBox : public Popup<UIDailyTreasureBox, "UI/PopupDailyTreasureBox"> {
+class UIDailyTreasureBox : public Popup<UIDailyTreasureBox, PathPrefabs::UI_DAILY_TREASURE_BOX> {
 public:
     Ref<Object> treasureClose, iconTreasure, treasureOpen, freeTxt, eff;
     Ref<Button> freeBtn, adsBtn, claimBtn, closeBtn;

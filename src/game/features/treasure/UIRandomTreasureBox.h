@@ -11,7 +11,7 @@ namespace liftora {
 class EquipmentPiece;
 
 /// Opens ten boxes at once: the cards spin, turn up, and at last fly to the main screen's equipment button.
-class UIRandomTreasureBox : public Popup<UIRandomTreasureBox, "UI/PopupRandomTreasureBox"> {
+class UIRandomTreasureBox : public Popup<UIRandomTreasureBox, PathPrefabs::UI_RANDOM_TREASURE_BOX> {
 public:
     std::vector<Ref<EquipmentPiece>> listPieces;
     Ref<Button> openBtn, claimBtn, equipmentBtn;

@@ -5,7 +5,7 @@
 namespace liftora {
 
 /// The treasure shop: packs of ten boxes, the way to open them, and the way to the day's ad boxes.
-class UITreasureBox : public Popup<UITreasureBox, "UI/PopupTreasureBox"> {
+class UITreasureBox : public Popup<UITreasureBox, PathPrefabs::UI_TREASURE_BOX> {
 public:
     Ref<Object> uiBuyTreasureBox;
     Ref<Object> uiOpenTreasureBox; ///< Takes the other panel's place once a pack has been obtained.

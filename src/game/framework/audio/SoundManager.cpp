@@ -32,21 +32,28 @@ AudioSource* FindIdleSource(const AudioClip& clip)
     return found;
 }
 
-AudioSource& MakeTemporarySource(SoundManager& manager, const AudioClip& clip)
+void PlayOn(AudioSource& source, const AudioClip& clip, float volume)
+{
+    source.clip = clip;
+    source.SetVolume(volume);
+    source.Play();
+}
+
+/// On an object of its own, which lasts as long as the clip.
+void PlayClipAt(SoundManager& manager, const AudioClip& clip)
 {
     auto& source = manager.Owner().AddChild("TempAudio - " + clip.Name()).Add<AudioSource>();
+    PlayOn(source, clip, manager.soundVolume);
     // Real time, or a quickened gym would cut every sound short.
     source.AfterReal(clip.Length(), [&source] { source.Owner().Destroy(); });
-    return source;
 }
 
 void PlayTemp(SoundManager& manager, const AudioClip& clip)
 {
-    AudioSource* idle = FindIdleSource(clip);
-    AudioSource& source = idle ? *idle : MakeTemporarySource(manager, clip);
-    source.clip = clip;
-    source.SetVolume(manager.soundVolume);
-    source.Play();
+    if (AudioSource* idle = FindIdleSource(clip))
+        PlayOn(*idle, clip, manager.soundVolume);
+    else
+        PlayClipAt(manager, clip);
 }
 
 } // namespace

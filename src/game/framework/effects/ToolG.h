@@ -21,15 +21,7 @@ public:
     void SetActiveMidView(bool active) { SetAllActive(middleViewList, active); }
     void SetActiveBottomView(bool active) { SetAllActive(bottomViewList, active); }
 
-    static void Reset()
-    {
-        Catalogs& catalogs = Catalogs::Get();
-        catalogs.stages->ResetData();
-        catalogs.bosses->ResetData();
-        catalogs.players->ResetData();
-        catalogs.quests->ResetData();
-        catalogs.stages->UpdateCost(UnlockType::Star);
-    }
+    static void Reset() { Catalogs::Get().ResetData(); }
 
 private:
     static void SetAllActive(const Objects& objects, bool active)

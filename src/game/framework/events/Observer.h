@@ -15,12 +15,18 @@ public:
     void AddObserver(const std::string& topicName, Owner* owner, Function callbackObserver)
     {
         RemoveObserver(topicName, owner);
-        dictObserver[topicName].Add(owner, std::move(callbackObserver));
+        CreateListObserverForTopic(topicName).Add(owner, std::move(callbackObserver));
     }
-    void RemoveObserver(const std::string& topicName, const Entity* owner) { dictObserver[topicName].Remove(owner); }
-    void Notify(const std::string& topicName, const T& data) { dictObserver[topicName](data); }
+    void RemoveObserver(const std::string& topicName, const Entity* owner)
+    {
+        CreateListObserverForTopic(topicName).Remove(owner);
+    }
+    void Notify(const std::string& topicName, const T& data) { CreateListObserverForTopic(topicName)(data); }
 
 private:
+    /// An unknown topic starts with no callbacks.
+    Signal<const T&>& CreateListObserverForTopic(const std::string& topicName) { return dictObserver[topicName]; }
+
     std::map<std::string, Signal<const T&>> dictObserver;
 };
 

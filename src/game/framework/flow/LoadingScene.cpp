@@ -12,8 +12,9 @@
 namespace liftora {
 namespace {
 
+constexpr const char* KEY_FIRST_INS = "FIRST_INS_C";
 /// Not 0 once a launch has reached the end of loading.
-constexpr Stored<int> HasLaunched{"FIRST_INS_C"};
+constexpr Stored<int> HasLaunched{KEY_FIRST_INS};
 
 } // namespace
 

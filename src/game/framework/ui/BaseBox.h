@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/data/assets/PathPrefabs.h"
 
 #include <algorithm>
 #include <string>
@@ -82,7 +83,7 @@ struct ResourcePath {
 
 /// A popup class `T` with its one instance, made on first use from the template at `path`.
 ///
-///     class UISetting : public Popup<UISetting, "UI/PopupSetting"> { ... };
+///     class UISetting : public Popup<UISetting, PathPrefabs::UI_SETTING> { ... };
 ///     UISetting::Setup().Show();
 ///
 /// A new instance is active, and so on the stack, as soon as `Setup` has made it.

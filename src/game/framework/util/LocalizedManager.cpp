@@ -148,7 +148,8 @@ void LocalizedManager::LoadLocalized(std::string fileName)
     localizedData->clear();
 
     const std::string path = "Languages/" + fileName + ".json";
-    if (!Assets::Exists(path)) {
+    // The name may come from the store, and must not lead to some other asset.
+    if (fileName.find('/') != fileName.npos || !Assets::Exists(path)) {
         Log::Warning("Cannot find file! {}.json", fileName);
         Choice.Set(std::string(English));
         if (fileName != English)

@@ -2,6 +2,8 @@
 
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,7 +52,14 @@ public:
         if (flush == Flush::AtOnce)
             engine::Prefs().Flush();
     }
-    void Add(T amount) const { Set((*this)() + amount); }
+    /// A whole number stops at the limits of its type.
+    void Add(T amount) const
+    {
+        if constexpr (std::is_same_v<T, int>)
+            Set(int(std::clamp<long long>(0LL + (*this)() + amount, INT_MIN, INT_MAX)));
+        else
+            Set((*this)() + amount);
+    }
     void SetUnflushed(T value) const
     {
         if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, float>)

@@ -52,7 +52,7 @@ private:
 };
 
 /// The equipment screen: the ten items of one type at a time, under a 3D preview of a customer in what he wears.
-class UIEquipment : public Popup<UIEquipment, "UI/PopupEquipment"> {
+class UIEquipment : public Popup<UIEquipment, PathPrefabs::UI_EQUIPMENT> {
 public:
     Ref<Object> popupPos; ///< The parent of the information popup.
     std::vector<Ref<ItemEquipment>> listItemEquipments; ///< By id.

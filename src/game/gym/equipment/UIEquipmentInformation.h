@@ -9,7 +9,7 @@ namespace liftora {
 class UIEquipment;
 
 /// One item in full, inside the equipment screen: where it is crafted, upgraded, put on and taken off.
-class UIEquipmentInformation : public Popup<UIEquipmentInformation, "UI/PopupEquipmentInformation">,
+class UIEquipmentInformation : public Popup<UIEquipmentInformation, PathPrefabs::UI_EQUIPMENT_INFORMATION>,
                                public EquipmentCard {
 public:
     Ref<Label> infoTxt;

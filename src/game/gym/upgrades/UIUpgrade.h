@@ -8,7 +8,7 @@ namespace liftora {
 class UpgradeItem;
 
 /// The popup of the three permanent upgrades, with a tutorial that walks through the first three purchases.
-class UIUpgrade : public Popup<UIUpgrade, "UI/PopupUpgrade"> {
+class UIUpgrade : public Popup<UIUpgrade, PathPrefabs::UI_UPGRADE> {
 public:
     std::vector<Ref<Object>> listTut; ///< The tutorial's steps.
     Ref<Button> closeBtn;

@@ -8,7 +8,7 @@ class UIAnimation;
 struct ExerciseData;
 
 /// Announces an exercise that has just unlocked, and offers to train it.
-class UiNewExercise : public Popup<UiNewExercise, "UI/PopupNewExercise"> {
+class UiNewExercise : public Popup<UiNewExercise, PathPrefabs::UI_NEW_EXERCISE> {
 public:
     static inline PerRun<bool> isShow;
 

@@ -12,7 +12,7 @@ class UIAnimation;
 double OfflineEarnings(double secondsAway);
 
 /// Welcomes the player back with the offline earnings: plain, or multiplied by the wheel for an ad.
-class UiOffline : public Popup<UiOffline, "UI/PopupOffline"> {
+class UiOffline : public Popup<UiOffline, PathPrefabs::UI_OFFLINE> {
 public:
     Ref<UIAnimation> uIAnimation;
     Ref<Label> txtCoin;

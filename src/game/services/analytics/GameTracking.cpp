@@ -8,7 +8,7 @@ void GameTracking::SendEventWithCount(Text eventName, const std::vector<customPa
 {
     const std::string key = fmt::format("TOVRAK_{}", eventName);
     const Stored<int> sends(key);
-    sends.Set(SaturateToInt(sends() + 1.0));
+    sends.Add(1);
 
     AnalyticsEvent event{std::string(eventName), {}};
     for (const customPara& parameter : parameters)
