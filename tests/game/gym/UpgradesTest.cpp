@@ -144,6 +144,19 @@ TEST(Offline, PaysTwoHoursAwayEvenUnderAFeatureTipAndByTheBackKey)
     EXPECT_NEAR(game.Coin() - 100, 2 * Hour * perSecond, 10 * perSecond);
 }
 
+TEST(Offline, AQuitUnderTheOpenPopupsKeepsTheirPlainRewards)
+{
+    Driver game = InGym({.level = 3, .secondsAway = 2 * Hour});
+    ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
+    UiLevelUp::Setup().Init();
+    const double owed = UiOffline::instance->roundBonus->coinBase + UiLevelUp::instance->roundBonus->coinBase;
+    game.Away(1);
+    EXPECT_EQ(game.Coin(), 100);
+    game.Relaunch();
+    EnterGym(game);
+    EXPECT_DOUBLE_EQ(game.Coin(), 200 + owed);
+}
+
 TEST(Offline, IsCappedByVipAndRaisedByItsUpgrade)
 {
     Driver game = InGym({.level = 3, .secondsAway = 500});

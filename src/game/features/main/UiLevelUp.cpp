@@ -5,6 +5,7 @@
 #include "game/features/offers/UIVIP.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/UIAnimation.h"
+#include "game/gym/income/CoinManager.h"
 #include "game/gym/income/EffectManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/services/ads/AdsBtn.h"
@@ -27,6 +28,11 @@ void UiLevelUp::OnAwake()
         if (*isShow)
             adsBtn->Claim(Placement, Bind(&UiLevelUp::TakeAdReward));
     });
+}
+
+void UiLevelUp::OnStart()
+{
+    CoinManager::PayOnQuit(*this, CoinPosition::LevelUp, [this] { return *isShow ? _coinBase : 0; });
 }
 
 void UiLevelUp::Init()

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
     void OnDestroy() override { *isShow = false; }
 
     void StartWheel();

@@ -67,6 +67,16 @@ void CoinManager::AddAfter(float seconds, double numb, CoinPosition pos)
     Instance->AfterReal(seconds, [flight] { Instance->Land(flight); });
 }
 
+void CoinManager::PayOnQuit(Component& popup, CoinPosition pos, std::function<double()> amount)
+{
+    popup.Subscribe(DataManager::OnSaving(), [&popup, pos, amount = std::move(amount)] {
+        if (Application::Current().IsQuitting() && !popup.Owner().IsDestroying()) {
+            DataManager::OnSaving().Remove(&popup);
+            AddCoinOtherScene(amount(), pos);
+        }
+    });
+}
+
 void CoinManager::Land(int flight)
 {
     if (const auto landed = inFlight.extract(flight))

@@ -31,6 +31,8 @@ public:
     static void AddCoinOtherScene(double numb, CoinPosition pos);
     /// Adds after `seconds` of real time, or sooner if the game is saved or the gym is left: always exactly once.
     static void AddAfter(float seconds, double numb, CoinPosition pos);
+    /// For an open popup's plain reward: if the game quits while `popup` is enabled, `amount` goes into the last save.
+    static void PayOnQuit(Component& popup, CoinPosition pos, std::function<double()> amount);
 
     static void UpdateTrackingCoinEarnList(double count, CoinPosition pos);
     static void UpdateTrackingCoinSpentList(double count, CoinPosition pos);

@@ -11,6 +11,7 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/UIAnimation.h"
 #include "game/framework/util/Util.h"
+#include "game/gym/income/CoinManager.h"
 #include "game/gym/income/EffectManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/gym/upgrades/UpgradeType.h"
@@ -53,6 +54,11 @@ void UiOffline::OnAwake()
 {
     closeBtn->onClick.Add(this, &UiOffline::OnClickClose);
     adsBtn->OnClick(this, [this] { adsBtn->Claim(Placement, Bind(&UiOffline::TakeAdReward)); });
+}
+
+void UiOffline::OnStart()
+{
+    CoinManager::PayOnQuit(*this, CoinPosition::Offline, [this] { return roundBonus->coinBase; });
 }
 
 void UiOffline::Init()

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
 
     void FillData();
     void OnClickClose();
