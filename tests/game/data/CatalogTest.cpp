@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "game/data/assets/Catalogs.h"
 #include "game/data/assets/ItemDatabase.h"
+#include "game/data/files/CloudStages.h"
 #include "game/data/save/DataManager.h"
 
 #include <filesystem>
@@ -57,6 +58,50 @@ TEST(BaseAsset, PricesUnlocksAndOffersItsEntries)
     EXPECT_EQ(catalog.UnlockedList().size(), 1u);
     catalog.UpdateIndex();
     EXPECT_TRUE(WasLogged("4 d is Duplicated"));
+}
+
+TEST(BaseAsset, ItsToolsRenameSortAndMergeWithoutClearingAFlag)
+{
+    Driver stage = EmptyStage();
+    auto catalog = Lettered("abc");
+    catalog.At(0).name = "Al's Gym";
+    catalog.At(0).index = 7;
+    catalog.UpdateIdByName();
+    catalog.OderByIndex();
+    EXPECT_EQ(catalog.At(2).id, "Als_Gym");
+    EXPECT_EQ(catalog.GetNext(UnlockType::Star, 1, 1)->id, "c");
+
+    auto other = Lettered("zcb");
+    other.At(0).isUnlocked = other.At(1).isUnlocked = true;
+    other.At(2).unlockPay = 5;
+    catalog.FindById("b")->isUnlocked = true;
+    catalog.ConvertToData(other.ItemSaveList());
+    EXPECT_EQ(catalog.FindById("b")->unlockPay, 5);
+    EXPECT_EQ(catalog.GetNotUnlockedList(1), std::vector{&catalog.At(2)});
+}
+
+TEST(ItemExtend, WeighsAPriceAgainstTheWalletOrTheStars)
+{
+    using enum UnlockType;
+    Driver stage = DataStage();
+    DataManager::UserData()->coin = 10;
+    DataManager::StagesAsset().At(0).star = 3;
+    const std::tuple<UnlockType, int, bool> cases[]{
+        {Gold, 10, true}, {Gold, 11, false}, {Star, 3, true}, {Star, 4, false}, {Ads, 99, true}, {Gem, 0, false}};
+    for (const auto& [type, price, affordable] : cases)
+        EXPECT_EQ(SaveData(0, "", "", "", false, false, price, type).IsCanUnlock(), affordable)
+            << ToString(type) << price;
+}
+
+TEST(CloudStages, CarriesAStagesTermsButNotItsProgress)
+{
+    Driver stage = DataStage();
+    StageData& source = DataManager::StagesAsset().At(1);
+    source.unlockPrice = 7;
+    source.star = 3;
+    StageData copy;
+    CloudStages::UpdateToStageData(copy, CloudStages(DataManager::StagesAsset().list).list.at(1));
+    EXPECT_EQ(std::tie(copy.index, copy.id, copy.unlockPrice, copy.star), std::tuple(1, source.id, 7, 0));
 }
 
 TEST(Exercises, IncomeGainsAMultiplierEveryTenLevelsFromTwenty)

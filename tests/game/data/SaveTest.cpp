@@ -2,6 +2,7 @@
 
 #include "driver/TemporaryFolder.h"
 #include "engine/storage/Files.h"
+#include "game/data/assets/Catalogs.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/data/save/SaveDocument.h"
@@ -182,6 +183,25 @@ TEST(DataManager, TellsThePlayerOfAnUnreadableDocumentOrStoreAndGoesOn)
         ASSERT_TAP(game, "PopupMes/confirmButton");
         EXPECT_TRUE(game.WaitForScene("StrongBeginning"));
     }
+}
+
+TEST(DataManager, TheDevelopersResetRebuildsTheCatalogsAndWipesTheStore)
+{
+    Driver stage = DataStage(SavedAt({.customer = 1, .level = 3, .coin = 500}));
+    const Catalogs& authored = Catalogs::Get();
+    const auto sizes = [&authored] {
+        return std::tuple(
+            authored.players->Count(), authored.exercises->Count(), authored.bosses->Count(), authored.quests->Count());
+    };
+    const auto before = sizes();
+    DataManager::instance->ResetAndUpdateData();
+    EXPECT_EQ(sizes(), before);
+    EXPECT_FALSE(authored.players->At(0).isChampion || authored.players->At(1).isUnlocked);
+    EXPECT_EQ(authored.exercises->At(0).level, 0);
+    EXPECT_EQ(authored.stages->At(2).unlockPrice, 2);
+    stage.Kill();
+    Reload(stage);
+    EXPECT_EQ(DataManager::UserData()->coin, 0);
 }
 
 TEST(Stored, ACounterStopsAtItsLimit)

@@ -1,8 +1,10 @@
+#include "engine/world/AudioSource.h"
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/effects/AutoHide.h"
 #include "game/framework/effects/SCR_Pool.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/events/Messages.h"
+#include "game/framework/events/Observer.h"
 #include "game/framework/fsm/Character.h"
 #include "game/framework/state/GameManagerBase.h"
 #include "support/Testing.h"
@@ -86,6 +88,21 @@ struct Manager final : GameManagerBase<Manager> {
     std::string seen;
 };
 
+TEST(Observer, KeepsTopicsApartAndCallsAnObserverOnce)
+{
+    const Driver stage = EmptyStage();
+    auto& observer = Make<Observer<char>>();
+    Ear& ear = Make<Ear>();
+    const auto hear = [&ear](char letter) { ear.heard += letter; };
+    observer.AddObserver("one", &ear, hear);
+    observer.AddObserver("one", &ear, hear);
+    observer.Notify("one", 'a');
+    observer.Notify("two", 'b');
+    observer.RemoveObserver("one", &ear);
+    observer.Notify("one", 'c');
+    EXPECT_EQ(ear.heard, "a");
+}
+
 TEST(GameState, TellsOfChangesOnlyAndRemembersEveryWrite)
 {
     Driver stage = EmptyStage();
@@ -139,6 +156,22 @@ TEST(Sound, EffectsOverlapAndObeyTheirSwitch)
     Prefs().SetInt("BtnSound", 2);
     SoundManager::Play("upgrade");
     EXPECT_EQ(manager.ChildCount(), 0);
+}
+
+TEST(Sound, ReusableSourcesServeFirstAndCanBeSilenced)
+{
+    Driver stage = EmptyStage();
+    auto& manager = Make<SoundManager>();
+    manager.soundObjTempList = 1;
+    manager.InitSoundObjTempList();
+    const auto& reusable = manager.Owner().Child(0).Require<AudioSource>();
+    SoundManager::Play("win");
+    SoundManager::Play("lose");
+    EXPECT_EQ(manager.Owner().Child(1).Name(), "TempAudio - lose");
+    SoundManager::StopSound("lose");
+    EXPECT_EQ(reusable.Volume(), manager.soundVolume);
+    SoundManager::StopSound("win");
+    EXPECT_EQ(reusable.Volume(), 0);
 }
 
 TEST(Effects, APooledCopyHidesItselfAndIsUsedAgain)

@@ -1,3 +1,4 @@
+#include "game/framework/flow/LoadGameContent.h"
 #include "game/framework/flow/LoadingScene.h"
 #include "game/framework/flow/SceneController.h"
 #include "game/framework/state/GameStateManager.h"
@@ -92,6 +93,33 @@ TEST(LoadingPanel, FillsInFixedStepsAndNeverShowsAHundred)
     EXPECT_EQ(UILoadGame::instance->anim->Status(), UIAnimStatus::IsAnimationHide);
     game.Wait(0.5);
     EXPECT_EQ(game.Find("UILoadGame/anim"), nullptr);
+}
+
+TEST(LoadingPanel, RollsBackAndThenHides)
+{
+    Driver game = LaunchToBareScenes();
+    UILoadGame::Init(true);
+    UILoadGame::Process(0.2f, 0.6f, 0.5f, "Going");
+    EXPECT_EQ(UILoadGame::instance->percentLabel->Text(), "40");
+    bool hidden = false;
+    UILoadGame::instance->StartRoutine(UILoadGame::DoRollBack(Action::Unowned([&] { hidden = true; }), true, "Back"));
+    EXPECT_EQ(UILoadGame::instance->percentLabel->Text(), "36");
+    EXPECT_TRUE(game.WaitUntil([&] { return hidden; }, 2));
+    EXPECT_LE(*UILoadGame::currentProcess, 0);
+    EXPECT_EQ(UILoadGame::instance->statusLabel->Text(), "Back");
+}
+
+TEST(Messages, EveryDownloadErrorHasItsText)
+{
+    using enum LoadGameContent::DownloadStatus;
+    Driver game = LaunchToBareScenes();
+    for (const auto status : {FirstTime, TimeOut, NoInternet, Failed}) {
+        LoadGameContent::ShowError(status);
+        game.Wait(0.5);
+        ASSERT_TAP(game, "PopupMes/cancelButton");
+        game.Wait(0.5);
+    }
+    EXPECT_FALSE(WasLogged("not found"));
 }
 
 } // namespace

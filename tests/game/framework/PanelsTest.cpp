@@ -1,4 +1,7 @@
+#include "driver/TemporaryFolder.h"
+#include "engine/core/Build.h"
 #include "engine/device/Device.h"
+#include "engine/storage/Files.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/framework/ui/BoxController.h"
 #include "game/framework/ui/InputManager.h"
@@ -8,6 +11,8 @@
 #include "game/framework/ui/UITimeCountDown.h"
 #include "scenes/kit/Kit.h"
 #include "support/Testing.h"
+
+#include <filesystem>
 
 namespace liftora {
 namespace {
@@ -94,6 +99,54 @@ TEST_F(Panels, TheBackKeyGoesToTheTopPopup)
     stage.Frames(1);
     stage.Back();
     EXPECT_EQ(Stack(), "");
+}
+
+TEST_F(Panels, ASavedBoxAnswersTheBackKeyBeforeTheSceneDoes)
+{
+    struct Exit final : BaseSceneForBox {
+        void OnEscapeWhenStackBoxEmpty() override { leave(); }
+        Action leave;
+    };
+    Scenes::Create("Exit").Add<Exit>().leave = Note('x');
+    Lower& box = Lower::Setup();
+    box.InitBoxSave(true, Note('r'));
+    box.SaveBox();
+    box.SaveBox();
+    stage.Back();
+    stage.Back();
+    box.RemoveSaveBox();
+    stage.Back();
+    EXPECT_EQ(notes, "rx");
+}
+
+TEST_F(Panels, ABoxWithoutACanvasBlocksThePanelBehindItWhileItShows)
+{
+    Ref<BaseBox> box;
+    Build([&box](Object& root) {
+        box = root.AddChild("Box").Add<BaseBox>();
+        box->isPopup = false;
+        box->contentPanel = box->Owner();
+        box->canvasGroupPanel = root.AddChild("Behind").Add<CanvasGroup>();
+    });
+    EXPECT_FALSE(box->canvasGroupPanel->interactable || BoxController::Instance->IsShowingPopup());
+    EXPECT_EQ(box->Owner().SiblingIndex(), 1);
+    stage.Back();
+    EXPECT_TRUE(box->canvasGroupPanel->interactable);
+}
+
+TEST_F(Panels, ABoxFetchedInTheBackgroundIsMadeOnlyWhenMissing)
+{
+    Ref<BaseBox> box;
+    const auto first = Callback<BaseBox&>::Unowned([&](BaseBox& made) {
+        box = made;
+        notes += 'f';
+    });
+    const auto loaded = Callback<BaseBox&>::Unowned([this](BaseBox&) { notes += 'l'; });
+    for (int time = 0; time < 2; ++time) {
+        BoxController::Instance->GetBoxAsync(box, first, loaded, "UI/Lower");
+        stage.Frames(2);
+    }
+    EXPECT_EQ(notes, "fll");
 }
 
 TEST_F(Panels, RequestsWaitForTheRunningAnimationAndItsChildren)
@@ -273,6 +326,15 @@ TEST_F(Panels, TheScreenManagerScalesByShapeAndOpensOnlySafeLinks)
     UIManager::Feedback("a&b");
     EXPECT_TRUE(browser->opened.starts_with("mailto:us@liftora.example?subject=Feedback%20from%20Liftora&body="));
     EXPECT_NE(browser->opened.find("a%26b"), std::string::npos);
+}
+
+TEST(UIManager, TakesItsKeyFromTheSettings)
+{
+    const TemporaryFolder assets;
+    std::filesystem::copy(DefaultAssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+    const Driver stage = EmptyStage({.assetFolder = assets.Path()});
+    ReplaceFile(assets.Path() + "/settings.json", R"({"sdkKey": "from the settings"})");
+    EXPECT_EQ(UIManager::SDKKey(), "from the settings");
 }
 
 } // namespace

@@ -87,6 +87,27 @@ TEST(RuntimeHelper, RunsABatchInOrderPastAFailure)
     EXPECT_EQ(ran, "abc");
 }
 
+TEST(RuntimeHelper, RelaysPausesAndQueuesAWrappedCallWithCopiesOfItsArguments)
+{
+    Driver stage = EmptyStage();
+    RuntimeHelper::Init();
+    static std::string heard;
+    heard.clear();
+    const RuntimeHelper::FlagCallback hear = [](bool paused) { heard += paused ? 'p' : 'r'; };
+    RuntimeHelper::AddPauseCallback(hear);
+    RuntimeHelper::AddPauseCallback(hear);
+    stage.Away(1);
+    EXPECT_TRUE(RuntimeHelper::RemovePauseCallback(hear));
+    stage.Away(1);
+
+    std::string word = "kept";
+    RuntimeHelper::ToMainThread(std::function([](const std::string& text) { heard += text; }))(word);
+    word = "changed";
+    EXPECT_EQ(heard, "pr");
+    stage.Frames(1);
+    EXPECT_EQ(heard, "prkept");
+}
+
 TEST(Quality, FollowsTheDeviceUnlessChosen)
 {
     struct Case {
