@@ -143,7 +143,8 @@ TEST(DataManager, BringsPoisonousValuesIntoRangeAndKeepsTheRest)
         "unknown": [Infinity], "questSaveDatas": [{"index": 0, "isUnlocked": true, "level": 99, "countQuest": 5}],
         "savePlayers": [{"id": "gone"}, {"id": "player_0", "level": 99, "lvBoss": 1e12, "totalIncome": -Infinity}],
         "multiPlayers": [{"player_id": "player_0", "exerciseData": [
-            {"id": "Boy_WK_Overhead_Press", "isUnlocked": false, "level": 2, "levelMax": 70, "costUpgrade": -5}]}]})");
+            {"id": "Boy_WK_Overhead_Press", "isUnlocked": false, "level": 2, "levelMax": 70, "costUpgrade": -5},
+            {"id": "Boy_WK_Biceps_Curl", "level": 999, "levelMax": 999, "costUpgrade": 5}]}]})");
     const UserData& user = *DataManager::UserData();
     EXPECT_EQ(user.rank, 0);
     EXPECT_EQ(user.coin, 0);
@@ -155,6 +156,7 @@ TEST(DataManager, BringsPoisonousValuesIntoRangeAndKeepsTheRest)
     ASSERT_NE(DataManager::CurrentExercise(), nullptr);
     EXPECT_EQ(DataManager::CurrentExercise()->level, 2);
     EXPECT_GT(DataManager::CurrentExercise()->costUpgrade, DataManager::ExercisesAsset().baseCostUpgrade[0]);
+    EXPECT_EQ(DataManager::ExercisesAsset().At(1).level, DataManager::ExercisesAsset().GetListExChar(0).at(1));
     const QuestData& quest = DataManager::QuestAsset().At(0);
     EXPECT_EQ(quest.level + 1, int(quest.NumberOfAction.size()));
     EXPECT_EQ(quest.countQuest, 5);

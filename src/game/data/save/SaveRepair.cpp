@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/data/assets/Catalogs.h"
+#include "game/data/assets/FindFirst.h"
 #include "game/data/save/GameData.h"
 
 #include <cmath>
@@ -38,7 +39,8 @@ void RepairCustomer(PlayerSaveData& saved, const PlayerData& authored)
     Hold("timeCountCustomer", saved.timeCountCustomer, -float(MostCount), float(MostCount));
 }
 
-void RepairExercise(ExerciseSaveData& saved, const ExercisesAsset& catalog)
+/// `customer` is null when the catalog no longer has them.
+void RepairExercise(ExerciseSaveData& saved, const ExercisesAsset& catalog, const PlayerData* customer)
 {
     const ExerciseData* authored = catalog.FindById(saved.id);
     if (!authored)
@@ -49,6 +51,12 @@ void RepairExercise(ExerciseSaveData& saved, const ExercisesAsset& catalog)
     const int tableLength = int(catalog.dataTimeUpgradeEx.at(authored->idEx).dataTime.size());
     Hold("exercise cap", saved.levelMax, 0, tableLength);
     Hold("exercise level", saved.level, 0, saved.levelMax);
+    if (customer) {
+        // The saved cap gives way to the catalog's, which may have been lowered since.
+        const auto& rows = catalog.listExerciseInfo.at(customer->index).ExerciseInfo;
+        if (const ExerciseInfo* row = FindFirst(rows, &ExerciseInfo::idEx, authored->idEx))
+            Hold("exercise level", saved.level, 0, row->lvMax);
+    }
     if (!(saved.costUpgrade > 0 && saved.costUpgrade <= MostMoney)) {
         const double price
             = catalog.baseCostUpgrade.at(authored->index) * std::pow(1 + double(authored->percentCost), saved.level);
@@ -71,7 +79,7 @@ void RepairSave(GameData& data, const Catalogs& catalogs)
     }
     for (MultiPlayerDatabase& customer : data.multiPlayers) {
         for (ExerciseSaveData& saved : customer.exerciseData)
-            RepairExercise(saved, *catalogs.exercises);
+            RepairExercise(saved, *catalogs.exercises, catalogs.players->FindById(customer.player_id));
     }
     for (QuestSaveData& saved : data.questSaveDatas) {
         if (saved.index < 0 || saved.index >= catalogs.quests->Count())
