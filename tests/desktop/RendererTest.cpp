@@ -4,6 +4,13 @@
 #include "scenes/models/Shapes.h"
 #include "support/Testing.h"
 
+// The graphics driver and fontconfig keep memory to the end, and the driver is unloaded before a leak checker could
+// be told to excuse it by name. So this one test program runs without that check.
+extern "C" int __lsan_is_turned_off() // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
+{
+    return 1;
+}
+
 namespace liftora {
 namespace {
 
