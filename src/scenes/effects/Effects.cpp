@@ -173,16 +173,6 @@ ParticleSystem& HitSparks(Object& object, Color color)
     return effect;
 }
 
-ParticleSystem& Sweat(Object& object)
-{
-    Emitter drops = Scatter(6, 0.7f, 0.13f, 0.5f, {});
-    drops.gravity = {0, -6, 0};
-    auto& effect = AddSystem(object, "drop", Starts::WhenEnabled, drops);
-    effect.emitter.timeBase = TimeBase::Game;
-    effect.alignToVelocity = true;
-    return effect;
-}
-
 ParticleSystem& FinisherAura(Object& object, Color color)
 {
     Emitter flames{.loops = true,

@@ -31,8 +31,6 @@ ParticleSystem& TapMark(Object& object);
 ParticleSystem& SpeedLines(Object& object);
 /// The flash of a punch, on game time. Drawn for a scale of 5.
 ParticleSystem& HitSparks(Object& object, Color color);
-/// Drops that fly off a head, on game time.
-ParticleSystem& Sweat(Object& object);
 /// Flames around a figure whose feet are at the object, without end.
 ParticleSystem& FinisherAura(Object& object, Color color = Color::Hex(0xffc533));
 /// A few seconds of rockets, within 3 units of the object.
