@@ -4,6 +4,7 @@
 #include "game/data/files/FileExtend.h"
 #include "game/data/files/GGSAsset.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace liftora {
@@ -38,6 +39,17 @@ TEST(FileExtend, ReplacesReadsAndDeletesDataFiles)
 
     FileExtend::DeleteData("slots/one.gd");
     EXPECT_FALSE(ReadFile(path));
+}
+
+TEST(FileExtend, NeverWritesIntoTheFileThatItReplaces)
+{
+    const Driver stage = EmptyStage();
+    const std::string path = FileExtend::FileNameToPath("file");
+    FileExtend::Save(nullptr, path, {'o', 'l', 'd'});
+    std::filesystem::create_hard_link(path, path + ".link");
+    FileExtend::Save(nullptr, path, {'n'});
+    EXPECT_EQ(ReadFile(path), "n");
+    EXPECT_EQ(ReadFile(path + ".link"), "old");
 }
 
 TEST(FileExtend, LoadsResourcesOfTheKindsItKnows)
