@@ -32,15 +32,20 @@ void PlayBriefly(DriverOptions options, std::size_t choice)
         "dailyVideoBtn", "shopBtn", "leaderBoardBtn", "btnUpgrade", "adsBtn"};
     RandomStream random(choice);
     Driver game(std::move(options));
-    game.Wait(5);
-    for (int step = 0; step < 4; ++step) {
+    // In long frames, as a very slow machine would: ordinary ones take most of the fuzzer's time.
+    const auto hurry = [](int frames) {
+        while (frames-- > 0)
+            Application::Current().Frame(0.25f);
+    };
+    hurry(40);
+    for (int step = 0; step < 6; ++step) {
         if (!game.Tap(features[random.Range(0, int(std::size(features)))])) {
             std::vector<Driver::Seen> buttons = game.Buttons();
             std::erase_if(buttons, [](const Driver::Seen& button) { return !button.reachable; });
             if (!buttons.empty())
                 game.Tap(buttons[random.Range(0, int(buttons.size()))].target);
         }
-        game.Wait(0.6);
+        hurry(3);
     }
     game.Away(1);
     if (!std::isfinite(game.Coin()) || game.Coin() < 0)

@@ -9,7 +9,9 @@
 #include "game/framework/state/GameStateManager.h"
 #include "providers/ads/HouseAds.h"
 
+#include <climits>
 #include <cmath>
+#include <set>
 
 namespace liftora {
 namespace {
@@ -178,6 +180,40 @@ TEST_P(AnyPlay, KeepsTheMoneySoundAndAWayBackToTheGym)
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomPlayer, AnyPlay, testing::Range(0, 8));
+
+class AnyStore : public testing::TestWithParam<Preferences::Value> { };
+
+TEST_P(AnyStore, CanBePlayedWithThisValueUnderEveryKey)
+{
+    const int seed = ScaleFromEnvironment("LIFTORA_FIRST_SEED", 0);
+    std::set<std::string> keys;
+    DriverOptions options = SavedAt({.customer = 2, .level = 6, .coin = 1e9, .quiet = false});
+    options.prepare
+        = [&keys](Application&) { Prefs().WatchReads([&keys](std::string_view key) { keys.emplace(key); }); };
+    Driver game(std::move(options));
+    RandomPlayer player(game, seed);
+    for (int input = 0; input < ScaleFromEnvironment("LIFTORA_INPUTS", 250); ++input) {
+        // Each round has the keys that the rounds before have come across.
+        if (input % 50 == 10) {
+            game.Quit();
+            Preferences store(game.DataFolder() + "/" + Preferences::FileName);
+            keys.erase("KEY_SAVE_DATA");
+            for (const std::string& key : keys)
+                store.Set(key, GetParam());
+            store.Flush();
+            game.Relaunch();
+            game.Wait(4);
+        }
+        player.DoSomething();
+        ASSERT_EQ(game.Faults(), 0) << "seed " << seed << ", input " << input;
+        ASSERT_TRUE(std::isfinite(game.Coin()) && game.Coin() >= 0) << "seed " << seed << ", input " << input;
+    }
+}
+
+const Preferences::Value AwkwardValues[]
+    = {INT_MAX, INT_MIN, 1, NAN, INFINITY, -3e38f, "[1e308,1e308,-1,2147483648,1]", "12/31/9999 23:59:59"};
+INSTANTIATE_TEST_SUITE_P(RandomPlayer, AnyStore, testing::ValuesIn(AwkwardValues),
+    [](const auto& value) { return std::to_string(value.index); });
 
 } // namespace
 } // namespace liftora
