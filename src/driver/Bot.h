@@ -27,6 +27,8 @@ public:
     /// Stops early, with true, once `done` holds.
     bool PlayUntil(const std::function<bool()>& done, double seconds);
     const Record& Result() const { return record; }
+    /// Taps the object or, when it is out of view in a list, drags it into view. False when it could do neither.
+    bool ScrollToAndTap(Object& object);
 
 private:
     void Act();
@@ -35,7 +37,6 @@ private:
     // Each of these makes at most one touch, and says whether it did.
     bool Tap(Object* object);
     bool TapAny(std::initializer_list<std::string_view> targets, std::string_view within = {});
-    bool ScrollToAndTap(Object& object);
     bool PlayOutsideGym();
     bool AnswerPopup(const std::string& popup);
     bool UsePanel();

@@ -3,6 +3,8 @@
 #include "game/data/save/DataManager.h"
 #include "support/Testing.h"
 
+#include <set>
+
 namespace liftora {
 namespace {
 
@@ -14,8 +16,16 @@ Bot::Record PlayTo(int champions, double longest)
 {
     Driver game;
     Bot bot(game);
-    EXPECT_TRUE(bot.PlayUntil([&] { return int(bot.Result().champions.size()) == champions; }, longest))
+    std::set<int> tutorialSteps;
+    const auto isDone = [&] {
+        if (const UserData* user = DataManager::UserData())
+            tutorialSteps.insert(user->tutorialStep);
+        return int(bot.Result().champions.size()) == champions;
+    };
+    EXPECT_TRUE(bot.PlayUntil(isDone, longest))
         << "stuck in " << game.Scene() << " under " << testing::PrintToString(game.Popups());
+
+    EXPECT_EQ(tutorialSteps, (std::set{0, 1, 2, 3, 4, 5, 6, 7}));
 
     const Bot::Record& record = bot.Result();
     EXPECT_EQ(record.fightsLost, 0);

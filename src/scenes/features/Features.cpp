@@ -23,7 +23,7 @@ void AddFeatures(GameUIManager& gym)
 PopupFlight& AddFlight(BaseBox& popup)
 {
     auto& flight = popup.Owner().Add<PopupFlight>();
-    flight.blackBg = popup.Owner().Find("backdrop")->Require<Image>();
+    flight.blackBg = kit::Named(popup.Owner().Find("backdrop")->Require<Image>(), "blackBg");
     flight.mainPopup = popup.mainPanel;
     return flight;
 }

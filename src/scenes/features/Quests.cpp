@@ -83,8 +83,8 @@ void BuildQuiz(UIQuiz& popup)
 
     Object& answers = Column(card, "listBtn", Fill(30, 400, 30, 30), 14);
     for (int id = 0; id < QuizData::AnswersPerQuestion; ++id) {
-        const ButtonParts button = kit::Button(answers, "answerBtn", Blue, "", Size(560, 92));
-        auto& answer = button.object.Add<QuizAnswerBtn>();
+        auto& answer = Node(answers, "answer", Size(560, 92)).Add<QuizAnswerBtn>();
+        const ButtonParts button = kit::Button(answer.Owner(), "answerBtn", Blue, "", Size(560, 92));
         answer.uiQuiz = popup;
         answer.id = id;
         answer.answerBtn = button;
@@ -111,11 +111,12 @@ void RegisterQuestTemplates()
 
 void AddQuests(GameUIManager& gym)
 {
-    // On the gym's manager, since actions count while the main screen is hidden too.
-    auto& quests = gym.Owner().Add<QuestManager>();
+    // Above the main screen, since actions count while that is hidden too.
+    auto& quests = gym.safeArea->Owner().Add<QuestManager>();
     Object& button = gym.mainScreen->achievementBtn->Owner();
     quests.uiQuest = AddQuestList(gym.safeArea->Owner());
     quests.btnQuest = gym.mainScreen->achievementBtn;
+    Node(button, "btnQuest"); // The button itself bears the main screen's name for it.
     quests.btnQuestTut = Hidden(Pressable(Node(button, "btnQuestTut")));
     quests.notiQuest = Badge(button, "notiQuest");
     quests.attention = Beckon::AddTo(button);

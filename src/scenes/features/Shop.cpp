@@ -78,9 +78,9 @@ void AddShopAndOffers(GameUIManager& gym)
     UIMainScreen& screen = *gym.mainScreen;
     UIShopIAP& shop = AddShop(gym.safeArea->Owner());
     screen.Owner().Find("shopBtn")->Require<engine::Button>().onClick.Add(&shop, &UIShopIAP::OpenShop);
-    gym.Owner().Add<SpecialOfferManager>().shopIAP = shop.uiAnimation;
+    gym.safeArea->Owner().Add<SpecialOfferManager>().shopIAP = shop.uiAnimation;
 
-    auto& extras = gym.Owner().Add<PopupIAP>();
+    auto& extras = gym.safeArea->Owner().Add<PopupIAP>();
     extras.removeAdsBtn = screen.removeAdsBtn;
     extras.x2IncomeBtn = screen.x2IncomeBtn;
     extras.imgX2 = Icon(screen.Owner(), "imgX2", "icons/x2", Top(-90, 112, 46, 46)).Owner();

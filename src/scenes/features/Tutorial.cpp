@@ -103,7 +103,8 @@ void AddFeatureTips(UITutorial& tutorial, Object& tips, GameUIManager& gym)
 
     tutorial.uiTapAchievementBtn
         = ButtonTip(tips, "uiTapAchievementBtn", "Finish quests to earn extra dollars!", screen.achievementBtn);
-    PointerOf(tutorial.uiTapAchievementBtn).tipButton = gym.Owner().Require<QuestManager>().btnQuestTut->Owner();
+    PointerOf(tutorial.uiTapAchievementBtn).tipButton
+        = gym.safeArea->Owner().Require<QuestManager>().btnQuestTut->Owner();
 
     tutorial.uiTapUpgradeBtn
         = ButtonTip(tips, "uiTapUpgradeBtn", "These upgrades boost everyone, for good!", screen.upgradeBtn);

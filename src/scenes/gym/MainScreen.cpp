@@ -119,7 +119,7 @@ UIMainScreen& AddMainScreen(GameUIManager& manager, Object& safeArea)
     panel.SetStatus(UIAnimStatus::IsShow);
     auto& main = panel.Owner().Add<UIMainScreen>();
     manager.mainScreen = main;
-    auto& themes = manager.Owner().Add<ThemeManager>();
+    auto& themes = safeArea.Add<ThemeManager>();
 
     main.boyTalk = AddSpeechBubble(main.Owner(), "boyTalk", 1);
     main.girlTalk = AddSpeechBubble(main.Owner(), "girlTalk", -1);

@@ -26,8 +26,8 @@ void AddStars(UIRate& popup, Object& card)
 {
     Object& row = Row(card, "stars", Top(0, 250, 540, 96), 10);
     for (int id = 1; id <= UIRate::MostStars; ++id) {
-        Object& object = Icon(row, "rateStarBtn", "icons/star_empty", Size(96, 96)).Owner();
-        auto& star = object.Add<RateStarBtn>();
+        auto& star = Node(row, "rateStarBtn", Size(96, 96)).Add<RateStarBtn>();
+        Object& object = Icon(star.Owner(), "btn", "icons/star_empty", Fill()).Owner();
         star.id = id;
         star.btn = Pressable(object);
         star.starImg = Hidden(Icon(object, "starImg", "icons/star", Fill()));

@@ -2,6 +2,7 @@
 
 #include "engine/world/Animator.h"
 #include "game/battle/fighters/CharacterInBattle.h"
+#include "game/battle/popups/UIFighting.h"
 #include "game/battle/popups/UIGameOver.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
@@ -104,6 +105,9 @@ TEST(Fight, TapsAfterAKnockoutRearmNobody)
     Driver game = InFight();
     CharacterInBattle& winner = Fighter(game, "Opponent");
     PostEvent(EventID::OnAttack, MessageAttack{.attacker = winner.Owner(), .damage = 1e6f, .team = TeamType::Blue});
+    const float health = winner.Health();
+    Fighter(game, "Player").OnDame();
+    EXPECT_EQ(winner.Health(), health) << "a blow that lands after its fighter is down";
     for (int tap = 0; tap < 14; ++tap) {
         ASSERT_TRUE(game.Tap("fightButton"));
         game.Frames(10);
@@ -232,10 +236,16 @@ TEST(Ladder, FiveWinsMakeAChampionWhoUnlocksTheNextCustomerForGood)
 TEST(Ladder, AChampionIsCelebratedInPlaceOfAFight)
 {
     Driver game = InGym({.customer = 9, .isChampion = true});
-    ASSERT_TAP(game, "UIMainScreen/fightBtn");
-    ASSERT_TAP(game, "UIChampion/goHomeBtn");
-    game.Wait(1);
-    EXPECT_FALSE(game.Find("UIChampion"));
+    for (const bool byKey : {false, true}) {
+        ASSERT_TAP(game, "UIMainScreen/fightBtn");
+        ASSERT_TRUE(game.WaitFor("UIChampion/goHomeBtn"));
+        if (byKey)
+            game.Back();
+        else
+            ASSERT_TAP(game, "UIChampion/goHomeBtn");
+        game.Wait(1);
+        EXPECT_FALSE(UIChampion::instance);
+    }
 }
 
 TEST(Ladder, AnEarlyFightIsWarnedOfAndTheFinalIsRefusedWithoutFullTraining)

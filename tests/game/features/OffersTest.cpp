@@ -49,7 +49,7 @@ TEST(Extras, NoAdsAndDoubleIncomeTakeEffectAndLast)
     EXPECT_TRUE(*MaxManager::isCallShowBanner);
     ASSERT_TAP(game, "removeAdsBtn");
     ASSERT_TAP(game, "UIRemoveAds/buyBtn");
-    ASSERT_TAP(game, "x2IncomeBtn");
+    ASSERT_TAP(game, "PopupIAP/x2IncomeBtn");
     ASSERT_TAP(game, "UIX2Income/buyBtn");
     EXPECT_EQ(game.TakeEvents("iap_purchase").size(), 2u);
 
@@ -105,7 +105,7 @@ TEST(Theme, TheSaleSelectsItAndTheSwitchIsPaced)
 {
     Driver game = Settled();
     EXPECT_FALSE(game.Find("btnChangeTheme"));
-    ASSERT_TAP(game, "btnTheme");
+    ASSERT_TAP(game, "ThemeManager/btnTheme");
     ASSERT_TAP(game, "UINoel/buyBtn");
     Relaunch(game);
     EXPECT_EQ(ThemeManager::ThemeType(), SpecialThemeType::Theme_Noel);

@@ -1,8 +1,8 @@
 #include "game/data/save/DataManager.h"
 #include "game/features/quests/UIQuiz.h"
-#include "game/framework/events/EventDispatcher.h"
 #include "game/gym/income/CharacterIdle.h"
-#include "support/Gym.h"
+#include "support/Fight.h"
+#include "support/Upgrades.h"
 
 namespace liftora {
 namespace {
@@ -16,41 +16,107 @@ std::string Answer(bool correct)
 {
     for (const Ref<QuizAnswerBtn>& answer : UIQuiz::instance->listBtn) {
         if (answer->IsCorrectAnswer() == correct)
-            return fmt::format("QuizAnswerBtn[{}]", answer->id);
+            return fmt::format("QuizAnswerBtn[{}]/answerBtn", answer->id);
     }
     return {};
 }
 
-TEST(Quests, EachPaysTheRewardThatItShows)
+void ClosePopups(Driver& game)
 {
-    Driver game = InGym({.level = 10});
-    QuestAsset& quests = DataManager::QuestAsset();
-    EXPECT_TRUE(game.Find("notiQuest")); // The level quest is met already.
-    for (int position = 0; position < quests.Count(); ++position) {
-        for (int i = 0; i < quests.At(position).NumberOfAction[0]; ++i)
-            PostEvent(EventID::OnUpdateQuest, position);
+    for (int tries = 0; tries < 20 && !game.Popups().empty(); ++tries) {
+        game.Back();
+        game.Wait(0.6);
     }
-
-    ASSERT_TAP(game, "achievementBtn");
-    EXPECT_FALSE(game.Find("notiQuest"));
-    double expected = 0;
-    for (int position = 0; position < quests.Count(); ++position) {
-        ASSERT_TRUE(game.WaitFor(Row(position, "btnClaim"))) << position;
-        expected += std::stod(game.Text(Row(position, "txtReward")).value());
-        ASSERT_TAP(game, Row(position, "btnClaim"));
-        EXPECT_FALSE(game.CanTap(Row(position, "btnClaim")));
-    }
-    EXPECT_EQ(TakeEarnings(game), expected);
-    EXPECT_EQ(game.Text(Row(0, "txtCount")), fmt::format("0/{}", quests.At(0).NumberOfAction[1]));
-
-    game.Relaunch();
-    EnterGym(game);
-    EXPECT_FALSE(game.Find("notiQuest"));
-    ASSERT_TAP(game, "achievementBtn");
-    EXPECT_EQ(game.Text(Row(QuestAsset::ReachLevel, "txtClaim")), "COMPLETE");
 }
 
-TEST(Quests, AnUpgradeCountsAndTheLastLevelRepeats)
+/// Turns down whatever opens on the way.
+void UpgradeUntil(Driver& game, const std::function<bool()>& done)
+{
+    for (int taps = 0; taps < 500 && !done(); ++taps) {
+        ClosePopups(game);
+        TapAnUpgrade(game);
+        game.Wait(0.1);
+    }
+    ASSERT_TRUE(done());
+}
+
+void TakeBoosterOffer(Driver& game)
+{
+    ASSERT_TRUE(game.WaitFor("ItemRewardAds", 40) && game.Tap("ItemRewardAds") && WatchAd(game));
+    game.Wait(2.5);
+}
+
+int Unlocked()
+{
+    return int(std::ranges::count(DataManager::CurrentPlayer()->ListExercise(), true, &ExerciseData::isUnlocked));
+}
+
+struct QuestCase {
+    int position;
+    Progress progress;
+    void (*act)(Driver&);
+};
+
+const QuestCase QuestCases[]{
+    {QuestAsset::UpgradeExercises, {.level = 5, .coin = 1e9},
+        [](Driver& game) { ASSERT_TAP(game, "ItemExercises[0]/btnUpgrade"); }},
+    {QuestAsset::ReachLevel, {.level = 9, .coin = 1e15},
+        [](Driver& game) { UpgradeUntil(game, [] { return DataManager::CurrentPlayer()->level == 10; }); }},
+    {QuestAsset::UnlockExercises, {.level = 5, .coin = 1e15},
+        [](Driver& game) { UpgradeUntil(game, [before = Unlocked()] { return Unlocked() > before; }); }},
+    {QuestAsset::WinFights, {.level = 5},
+        [](Driver& game) {
+            StartFight(game);
+            FightToResult(game);
+            ASSERT_TAP(game, "winBackBtn");
+            ASSERT_TRUE(game.WaitForScene("1_Main_UI"));
+            game.Wait(15);
+        }},
+    {QuestAsset::MultiplyOffline, {.level = 5, .secondsAway = 7200},
+        [](Driver& game) {
+            ASSERT_TAP(game, "UiOffline/adsBtn");
+            ASSERT_TRUE(WatchAd(game));
+        }},
+    {QuestAsset::UseSpeedBooster, {.level = 5}, TakeBoosterOffer},
+    {QuestAsset::UseIncomeBooster, {.level = 5},
+        [](Driver& game) {
+            TakeBoosterOffer(game); // The speed booster is offered first.
+            TakeBoosterOffer(game);
+        }},
+};
+
+TEST(Quests, EachIsMetByItsOwnActionAndPaysWhatItShowsOnce)
+{
+    for (const auto& [position, progress, act] : QuestCases) {
+        SCOPED_TRACE(position);
+        Driver game = InGym(progress);
+        QuestData& quest = DataManager::QuestAsset().At(position);
+        quest.countQuest = quest.NumberOfAction[0] - 1;
+        EXPECT_FALSE(game.Find("notiQuest"));
+
+        ASSERT_NO_FATAL_FAILURE(act(game));
+        ClosePopups(game);
+        TakeEarnings(game);
+        EXPECT_TRUE(game.Find("notiQuest"));
+        ASSERT_TAP(game, "QuestManager/btnQuest");
+        EXPECT_FALSE(game.Find("notiQuest"));
+        EXPECT_EQ(game.Text(Row(position, "txtReward")), std::to_string(quest.RewardAmount[0]));
+        ASSERT_TAP(game, Row(position, "btnClaim"));
+        EXPECT_FALSE(game.CanTap(Row(position, "btnClaim")));
+        EXPECT_EQ(TakeEarnings(game, 0), quest.RewardAmount[0]);
+
+        const std::string nextCount = fmt::format("0/{}", quest.NumberOfAction[1]);
+        game.Relaunch();
+        EnterGym(game);
+        ASSERT_TAP(game, "achievementBtn");
+        if (position == QuestAsset::ReachLevel)
+            EXPECT_EQ(game.Text(Row(position, "txtClaim")), "COMPLETE");
+        else
+            EXPECT_EQ(game.Text(Row(position, "txtCount")), nextCount);
+    }
+}
+
+TEST(Quests, TheLastLevelRepeats)
 {
     Driver game = InGym({.level = 5, .coin = 1e9});
     QuestData& quest = DataManager::QuestAsset().At(QuestAsset::UpgradeExercises);
@@ -68,9 +134,13 @@ TEST(Quests, AnUpgradeCountsAndTheLastLevelRepeats)
 
 TEST(Quiz, TheFirstMustBeAnsweredAndARightAnswerAlwaysPays)
 {
-    Driver game = InGym({.level = 5});
+    Driver game = InGym({.level = 5, .coin = 1e15}, {.remoteJson = R"({"KEY_REMOTE_POPUP_QUIZ": true,
+        "openAds_ShowOnStart": false, "inter_unlock_level": 999, "offer_unlock_exercise": 999,
+        "KEY_REMOTE_POPUP_UNLOCK_EXERCISE": false})"});
+    ASSERT_TAP(game, "ItemExercises[1]"); // There is no quiz while the very first exercise is being trained.
     game.Wait(3);
-    UIQuiz::Setup().Show();
+    ASSERT_NO_FATAL_FAILURE(UpgradeUntil(game, [&game] { return game.Find("UIQuiz") != nullptr; }));
+    TakeEarnings(game);
     game.Back();
     ASSERT_TAP(game, Answer(false));
     EXPECT_FALSE(game.CanTap(Answer(true)) || game.Find("UIQuiz/closeBtn"));
@@ -78,9 +148,10 @@ TEST(Quiz, TheFirstMustBeAnsweredAndARightAnswerAlwaysPays)
 
     ASSERT_TAP(game, Answer(true));
     game.Back();
+    game.Tap("UIQuiz/closeBtn");
     game.Wait(3.1);
-    EXPECT_DOUBLE_EQ(TakeEarnings(game), CharacterIdle::Instance->finalIncome * 20);
-    EXPECT_TRUE(game.Popups().empty());
+    EXPECT_DOUBLE_EQ(TakeEarnings(game, 0), CharacterIdle::Instance->finalIncome * 20);
+    EXPECT_FALSE(game.Find("UIQuiz"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/storage/JsonField.h"
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/features/main/GameUIManager.h"
+#include "game/features/settings/UISetting.h"
 
 namespace liftora {
 namespace {
@@ -16,16 +17,30 @@ private:
     void OpenCheckedUrl(const std::string& url) override { opened = url; }
 };
 
-TEST(Rating, FiveStarsOpenTheStore)
+TEST(Rating, IsAskedForWithTheSecondCustomerAndFiveStarsOpenTheStore)
 {
     const auto device = std::make_shared<LinkRecorder>();
-    Driver game = InGym({}, {.prepare = [device](Application& application) { application.Provide<Device>(device); }});
-    GameUIManager::TestRate();
-    ASSERT_TAP(game, "RateStarBtn[4]");
+    Driver game = InGym({.isChampion = true},
+        {.remoteJson = R"({"KEY_REMOTE_POPUP_RATE": true, "openAds_ShowOnStart": false, "inter_unlock_level": 999})",
+            .prepare = [device](Application& application) { application.Provide<Device>(device); }});
+    for (const char* target : {"charBtn", "ItemCustomer[1]/selectBtn", "UICustomer/okBtn", "RateStarBtn[4]/btn"})
+        ASSERT_TAP(game, target);
     EXPECT_EQ(game.Count("starImg"), 5);
     ASSERT_TAP(game, "rateBtn");
     EXPECT_TRUE(device->opened.starts_with("market://details?id="));
     EXPECT_TRUE(DailyLoginManager::IsShowRateDone());
+}
+
+TEST(MoreGames, ARowOpensItsLinkAndSurvivesOneThatIsRefused)
+{
+    const auto device = std::make_shared<LinkRecorder>();
+    Driver stage = EmptyStage({.prepare = [device](Application& application) { application.Provide<Device>(device); }});
+    auto& row = AddCanvas().Add<ItemMoreGame>();
+    for (const char* link : {"market://details?id=another", "file:///etc/passwd"}) {
+        row.linkStoreAndroid = link;
+        row.Btn_Install_Click();
+        EXPECT_EQ(device->opened, "market://details?id=another");
+    }
 }
 
 TEST(Rating, FewerStarsAskForFeedbackWhichIsStoredAsDataWhateverItHolds)

@@ -3,8 +3,8 @@
 #include "game/features/main/TutElement.h"
 #include "game/features/main/UITutorial.h"
 #include "game/framework/events/EventDispatcher.h"
-#include "game/gym/upgrades/ItemExercises.h"
 #include "support/Fight.h"
+#include "support/Upgrades.h"
 
 #include <set>
 
@@ -53,17 +53,6 @@ bool TakeOfferedFight(Driver& game)
     return (!isFinal || game.Find("handSuggestFight")) && game.Tap("fightSugBtn");
 }
 
-bool BuyUpgrade()
-{
-    for (ItemExercises* row : Scenes::FindAll<ItemExercises>()) {
-        if (row->exerciseData->isUnlocked && row->exerciseData->level < row->exerciseData->levelMax) {
-            row->Btn_Upgrade_Click();
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST(Tutorial, FollowingTheTipsLeadsFromTheFirstStepToTheLast)
 {
     const DriverOptions options{.remoteJson = R"({"KEY_REMOTE_POPUP_QUIZ": false, "inter_unlock_level": 999})"};
@@ -77,7 +66,7 @@ TEST(Tutorial, FollowingTheTipsLeadsFromTheFirstStepToTheLast)
         else if (game.Find("uiTapScreen"))
             game.Touch({360, 480});
         else if (!Dismiss(game) && !FollowTip(game) && !TakeOfferedFight(game) && game.CanTap("settingBtn"))
-            BuyUpgrade();
+            TapAnUpgrade(game);
     }
     EXPECT_EQ(steps, (std::set{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Step(), UITutorial::Done);

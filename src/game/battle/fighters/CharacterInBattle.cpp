@@ -10,6 +10,13 @@
 namespace liftora {
 namespace {
 
+// The animator's triggers.
+constexpr const char* paramAttack = "Attack";
+constexpr const char* paramFinishim = "Attack_Knockout";
+constexpr const char* paramFinishimBoss = "Attack_Knockout_Boss";
+constexpr const char* paramKnockout = "Knockout";
+constexpr const char* paramVictory = "Victory";
+
 constexpr int AttackVariants = 6;
 constexpr int EndingVariants = 3;
 constexpr float ScriptedExtraDamage = 180; ///< What makes the opening fight hopeless.
@@ -29,11 +36,11 @@ void PlayEitherOf(std::string_view sound)
 
 CharacterInBattle::States::States(Character& fighter, FiniteStateMachine& machine)
     : idleState(fighter, machine)
-    , attackState(fighter, machine, "Attack", 0, AttackVariants)
-    , finishHim(fighter, machine, "Attack_Knockout")
-    , finishHim_Boss(fighter, machine, "Attack_Knockout_Boss")
-    , victoryState(fighter, machine, "Victory", 0, EndingVariants)
-    , knoctoutState(fighter, machine, "Knockout", 0, EndingVariants)
+    , attackState(fighter, machine, paramAttack, 0, AttackVariants)
+    , finishHim(fighter, machine, paramFinishim)
+    , finishHim_Boss(fighter, machine, paramFinishimBoss)
+    , victoryState(fighter, machine, paramVictory, 0, EndingVariants)
+    , knoctoutState(fighter, machine, paramKnockout, 0, EndingVariants)
 {
 }
 

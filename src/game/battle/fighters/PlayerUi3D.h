@@ -13,13 +13,15 @@ public:
     void PlayerLose() { fsm.ChangeState(*loseState); }
 
 private:
+    static constexpr const char* paramVictory = "Victory";
+    static constexpr const char* paramLose = "Lose";
     static constexpr int VictoryVariants = 3;
 
     void Awake() override
     {
         Character::Awake();
-        victoryState.emplace(*this, fsm, "Victory", 0, VictoryVariants);
-        loseState.emplace(*this, fsm, "Lose");
+        victoryState.emplace(*this, fsm, paramVictory, 0, VictoryVariants);
+        loseState.emplace(*this, fsm, paramLose);
     }
 
     std::optional<FighttingFiniteState> victoryState;

@@ -11,11 +11,11 @@ int ProgressRanking::ShownRank()
 
 void ProgressRanking::FillData()
 {
-    const int wins = *DataManager::isFirstStoryTelling ? LadderLength - 1 : DataManager::CurrentPlayer()->lvBoss;
+    _rank = *DataManager::isFirstStoryTelling ? LadderLength - 1 : DataManager::CurrentPlayer()->lvBoss;
     for (int step = 0; step < int(iconTick.size()); ++step)
-        iconTick[step]->SetActive(step < wins);
+        iconTick[step]->SetActive(step < _rank);
     iconRank->SetSprite(DataManager::RankAsset().GetIconRank(ShownRank()));
-    imgFill->fillAmount = wins > 0 ? fillAmountRank.at(wins - 1) : 0;
+    imgFill->fillAmount = _rank > 0 ? fillAmountRank.at(_rank - 1) : 0;
 }
 
 } // namespace liftora

@@ -15,6 +15,9 @@ public:
     /// The player's rank; the opening fight is for the top title.
     static int ShownRank();
     void FillData();
+
+private:
+    int _rank = 0; ///< The wins that are shown.
 };
 
 } // namespace liftora

@@ -41,16 +41,16 @@ void UIDailyLogin::OnAwake()
 void UIDailyLogin::InitData()
 {
     GameTracking::LogEventAdsRewardOffer(AdPosition);
-    const int day = DailyLoginManager::DailyLogin();
-    dayTxt->SetText(fmt::format("DAY {}", day));
-    if (day <= 0)
+    _currentDay = DailyLoginManager::DailyLogin();
+    dayTxt->SetText(fmt::format("DAY {}", _currentDay));
+    if (_currentDay <= 0)
         return;
-    todayMarks.at(std::min(day, int(todayMarks.size())) - 1)->SetActive(true);
-    if (day == 1) {
+    todayMarks.at(std::min(_currentDay, int(todayMarks.size())) - 1)->SetActive(true);
+    if (_currentDay == 1) {
         OfferDollars(FirstDayDollars, std::to_string(FirstDayDollars));
         return;
     }
-    const DailyReward& reward = Rewards[std::min(day - 2, int(Rewards.size()) - 1)];
+    const DailyReward& reward = Rewards[std::min(_currentDay - 2, int(Rewards.size()) - 1)];
     if (reward.IsTrial())
         OfferTrial(reward.trial, reward.seconds);
     else
@@ -67,6 +67,7 @@ void UIDailyLogin::OfferDollars(double amount, const std::string& text)
 void UIDailyLogin::OfferTrial(VipType type, int seconds)
 {
     const bool isMonth = type == VipType::VipMonth;
+    _isDollarReward = false;
     trialType = type;
     trialSeconds = seconds;
     Image& picture = isMonth ? *vipMonthImg : *vipWeekImg;
@@ -82,7 +83,7 @@ void UIDailyLogin::CollectReward(int bonus)
 {
     if (std::exchange(isCollected, true))
         return;
-    if (trialSeconds == 0) {
+    if (_isDollarReward) {
         ClaimMoney(_dollarReward * bonus, CoinPosition::DailyLogin, Owner().Position());
         DestroyBox();
     } else if (DailyLoginManager::IsTrialBlocked(trialType)) {

@@ -31,9 +31,11 @@ private:
     void CollectReward(int bonus);
     void ZoomInPopup(int bonus);
 
+    int _currentDay = 0;
+    bool _isDollarReward = true;
     double _dollarReward = 0;
     VipType trialType = VipType::VipWeek;
-    int trialSeconds = 0; ///< 0 when the reward is dollars.
+    int trialSeconds = 0;
     bool isCollected = false;
 };
 

@@ -24,10 +24,10 @@ void ItemDaily::Init()
     dollarTxt->SetText(Util::Convert(reward.Dollars()));
 
     const int done = DailyLoginManager::CurrentVideoRewardDone();
-    const int need = DailyLoginManager::VideoMilestones.at(id);
-    const bool isReached = done >= need;
-    fillImg->fillAmount = Clamp01(float(done) / float(need));
-    requireTxt->SetText(isReached ? "DONE" : fmt::format("{}/{}", done, need));
+    _videoRequire = DailyLoginManager::VideoMilestones.at(id);
+    const bool isReached = done >= _videoRequire;
+    fillImg->fillAmount = Clamp01(float(done) / float(_videoRequire));
+    requireTxt->SetText(isReached ? "DONE" : fmt::format("{}/{}", done, _videoRequire));
     iconImg->SetSprite(isReached ? iconSprite : iconLockSprite);
     iconVideoImg->SetActive(!isReached);
     claimBtn->interactable = isReached;
@@ -53,10 +53,15 @@ void ItemDaily::OnClickClaimBtn()
 
     const DailyReward& reward = Rewards.at(id);
     if (reward.IsTrial())
-        UIVipBenefit::StartTrial(reward.trial, float(reward.seconds));
+        TrialVip(reward.trial, reward.seconds);
     else
         ClaimMoney(
             reward.Dollars(), CoinPosition::DailyVideo, claimBtn->Owner().Position(), UIDailyVideo::instance->Owner());
+}
+
+void ItemDaily::TrialVip(VipType type, int length)
+{
+    UIVipBenefit::StartTrial(type, float(length));
 }
 
 void UIDailyVideo::OnStart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/features/offers/VipState.h"
 #include "game/framework/ui/BaseBox.h"
 
 #include <vector>
@@ -23,7 +24,9 @@ public:
 private:
     void Awake() override { claimBtn->onClick.Add(this, &ItemDaily::OnClickClaimBtn); }
     void Update() override;
+    static void TrialVip(VipType type, int length);
 
+    int _videoRequire = 1;
     bool showsTrial = false;
 };
 

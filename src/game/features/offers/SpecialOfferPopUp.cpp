@@ -38,7 +38,8 @@ void SpecialOfferPopUp::ValidateUI()
     }
     const auto* terms
         = FindFirst(Catalogs::Get().offers.ListSpecial, &SpecialOfferConfig::XIncomeConfig::type, currentOfferType);
-    _bonusMoney = terms ? CharacterIdle::Instance->finalIncome * terms->xIncome : 0;
+    _xIncome = terms ? terms->xIncome : 0;
+    _bonusMoney = CharacterIdle::Instance->finalIncome * _xIncome;
     txtMoney->SetText(Util::Convert(_bonusMoney));
 }
 

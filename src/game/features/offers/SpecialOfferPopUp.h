@@ -23,6 +23,7 @@ private:
     void OnAwake() override;
     void OnStart() override { ValidateUI(); }
 
+    int _xIncome = 0;
     double _bonusMoney = 0;
 };
 

@@ -18,7 +18,7 @@
 namespace liftora {
 namespace {
 
-const ShopIAPData& Terms()
+const ShopIAPData& shopIAPData()
 {
     return Catalogs::Get().shop;
 }
@@ -30,7 +30,7 @@ std::string FirstPurchaseKey(int id)
 
 bool HasFreeClaimsLeft()
 {
-    return PlayerPrefSave::CurrentCountFreeDollar() < Terms().maxCountFreeDollar;
+    return PlayerPrefSave::CurrentCountFreeDollar() < shopIAPData().maxCountFreeDollar;
 }
 
 int SecondsToFreeClaim()
@@ -40,12 +40,13 @@ int SecondsToFreeClaim()
 
 double FreeDollars()
 {
-    return CharacterIdle::Instance->finalIncome * Terms().deltaFreeDollar;
+    return CharacterIdle::Instance->finalIncome * shopIAPData().deltaFreeDollar;
 }
 
 std::string ClaimLine()
 {
-    return fmt::format("CLAIM REWARD ({}/{})", PlayerPrefSave::CurrentCountFreeDollar(), Terms().maxCountFreeDollar);
+    return fmt::format(
+        "CLAIM REWARD ({}/{})", PlayerPrefSave::CurrentCountFreeDollar(), shopIAPData().maxCountFreeDollar);
 }
 
 } // namespace
@@ -53,9 +54,11 @@ std::string ClaimLine()
 void ItemShopIAP::LoadData(const PackIAPData& data)
 {
     _id = data.id;
-    const double value = CharacterIdle::Instance->finalIncome * data.xIncome;
+    _xIncome = data.xIncome;
+    const double value = CharacterIdle::Instance->finalIncome * _xIncome;
     const double plain = value * 100 / (data.percentBonus + 100);
-    _finalMoney = (value > 0 ? value : data.xIncome * 2.0) + (isFirstPurchase ? plain : 0);
+    _currentValue = value > 0 ? value : _xIncome * 2.0;
+    _finalMoney = _currentValue + (isFirstPurchase ? plain : 0);
     nameTxt->SetText(Util::Convert(_finalMoney, 2));
     originalDollarTxt->SetText(Util::Convert(plain, 2));
     saleBonusTxt->SetText(fmt::format("{}%", isFirstPurchase ? data.percentBonus + 100 : data.percentBonus));
@@ -107,7 +110,7 @@ void UIShopIAP::LoadData()
     int id = 0;
     for (const Ref<ItemShopIAP>& row : itemShopIAP) {
         row->isFirstPurchase = Prefs().GetInt(FirstPurchaseKey(++id)) == 0;
-        if (const PackIAPData* pack = Terms().GetPackIAPDataById(id))
+        if (const PackIAPData* pack = shopIAPData().GetPackIAPDataById(id))
             row->LoadData(*pack);
     }
     freeDollarTxt->SetText(Util::Convert(FreeDollars()));
@@ -133,7 +136,7 @@ void UIShopIAP::OnClickFreeDollarBtn()
     const std::string now = Clock::Now().ToString();
     PlayerPrefSave::LastTimeFreeDollar.Set(now);
     PlayerPrefSave::SetCurrentCountFreeDollar(PlayerPrefSave::CurrentCountFreeDollar() + 1);
-    GameUIManager::Instance->countTimeFreeDollar = float(Terms().totalTime);
+    GameUIManager::Instance->countTimeFreeDollar = float(shopIAPData().totalTime);
     GameUIManager::Instance->lastTimeClaim = DateTimeConverter::ToDateTime(now);
     freeDollarInfoTxt->SetText(ClaimLine());
     ClaimMoney(FreeDollars(), CoinPosition::ShopFree, freeDollarBtn->Owner().Position(), Owner());

@@ -27,6 +27,8 @@ private:
     void OnClickBuyBtn();
 
     int _id = 0;
+    float _xIncome = 0;
+    double _currentValue = 0; ///< Without the first-time bonus.
     double _finalMoney = 0;
 };
 

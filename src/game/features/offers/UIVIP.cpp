@@ -20,8 +20,8 @@ constexpr int MonthPage = 0;
 constexpr int WeekPage = 1;
 
 // Times the customers' summed income.
-constexpr double WeekBonus = 3600;
-constexpr double MonthBonus = 15000;
+constexpr int WeekBonus = 3600;
+constexpr int MonthBonus = 15000;
 
 } // namespace
 
@@ -58,13 +58,14 @@ void UIVIP::GoToPage(VipType type, bool atOnce)
 
 void UIVIP::ValidateTabs()
 {
+    _currentPopup = scrollSnap->Page();
     for (const int page : {MonthPage, WeekPage})
-        listTabOff[page]->SetActive(page != scrollSnap->Page());
+        listTabOff[page]->SetActive(page != _currentPopup);
 }
 
 Object& UIVIP::FlyingIcon() const
 {
-    return scrollSnap->Page() == WeekPage ? *fakeIcon2 : *fakeIcon;
+    return _currentPopup == WeekPage ? *fakeIcon2 : *fakeIcon;
 }
 
 Object& UIVIP::HomeButton() const
@@ -81,8 +82,9 @@ void VIPItem::Awake()
 void VIPItem::OnEnable()
 {
     GameTracking::LogEvent(fmt::format("Open_UI_VIP {}", Name(vipType)));
-    dollarReward = DataManager::PlayersAsset().SummedIncome() * (vipType == VipType::VipWeek ? WeekBonus : MonthBonus);
-    dollarRewardTxt->SetText(Util::Convert(dollarReward) + " BECOME RICH!");
+    _totalIncome = DataManager::PlayersAsset().SummedIncome();
+    _vipBonus = vipType == VipType::VipWeek ? WeekBonus : MonthBonus;
+    dollarRewardTxt->SetText(Util::Convert(DollarReward()) + " BECOME RICH!");
     arrowBtn->SetActive(!VipState::IsVipHeld(OtherType()));
 }
 
@@ -92,7 +94,7 @@ void VIPItem::OnClickBuyBtn()
     PopupIAP::Instance->ActiveRemoveAds(true);
     LogExtraTaken(fmt::format("VIP Pack {}", Name(vipType)));
     uiVip->OnClickCloseBtn();
-    ClaimMoney(dollarReward, CoinPosition::VipTraining);
+    ClaimMoney(DollarReward(), CoinPosition::VipTraining);
     UIMainScreen::Instance->ValidateSpecialSlot();
     UiRewardAdsMoney_v2::Instance->UpdateVipEff(false);
 }

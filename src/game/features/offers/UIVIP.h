@@ -34,6 +34,7 @@ private:
     Object& HomeButton() const override;
 
     VipType _vipType = VipType::VipMonth;
+    int _currentPopup = 0; ///< The page that is centred.
 };
 
 /// One page of `UIVIP`. Its pack is granted at once, with dollars on top.
@@ -50,7 +51,10 @@ private:
     void OnClickBuyBtn();
     VipType OtherType() const { return vipType == VipType::VipWeek ? VipType::VipMonth : VipType::VipWeek; }
 
-    double dollarReward = 0; ///< As it was shown.
+    double DollarReward() const { return _totalIncome * _vipBonus; }
+
+    double _totalIncome = 0; ///< Of all customers, when the page was shown.
+    int _vipBonus = 0;
 };
 
 } // namespace liftora

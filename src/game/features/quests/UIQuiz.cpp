@@ -45,14 +45,20 @@ void QuizAnswerBtn::ShowResult()
 
 void UIQuiz::OnAwake()
 {
-    closeBtn->onClick.Add(this, &UIQuiz::DestroyBox);
+    closeBtn->onClick.Add(this, &UIQuiz::OnClickCloseBtn);
     Fill();
     closeBtn->SetActive(!PlayerPrefSave::FirstTimeShowQuiz());
 }
 
 void UIQuiz::OnBackKey()
 {
-    if (closeBtn->Owner().IsActiveSelf() && !judging)
+    if (closeBtn->Owner().IsActiveSelf())
+        OnClickCloseBtn();
+}
+
+void UIQuiz::OnClickCloseBtn()
+{
+    if (!isRewardDue)
         DestroyBox();
 }
 
@@ -64,12 +70,12 @@ void UIQuiz::Fill()
 
     const QuizData& quizData = Catalogs::Get().quiz;
     const int id = Random::Range(1, int(quizData.listQuizInformation.size()) + 1);
-    const QuizInformation* question = quizData.GetQuizInformationById(id);
-    if (!question)
+    _quizInformation = quizData.GetQuizInformationById(id);
+    if (!_quizInformation)
         return;
-    quizTxt->SetText(question->quiz);
+    quizTxt->SetText(_quizInformation->quiz);
     for (const Ref<QuizAnswerBtn>& answer : listBtn)
-        answer->Fill(question->listAnswers.at(answer->id));
+        answer->Fill(_quizInformation->listAnswers.at(answer->id));
 }
 
 void UIQuiz::OnChooseAnswer(int id)
@@ -80,6 +86,7 @@ void UIQuiz::OnChooseAnswer(int id)
 
 Routine UIQuiz::Judge(int id)
 {
+    isRewardDue = listBtn.at(id)->IsCorrectAnswer();
     for (const Ref<QuizAnswerBtn>& answer : listBtn)
         answer->Lock(answer->id == id);
     co_await RealSeconds(1);
@@ -87,7 +94,7 @@ Routine UIQuiz::Judge(int id)
         answer->ShowResult();
     co_await RealSeconds(0.5f);
 
-    if (!listBtn.at(id)->IsCorrectAnswer()) {
+    if (!isRewardDue) {
         co_await RealSeconds(0.75f);
         Fill();
         PlayerPrefSave::FirstTimeShowQuiz.Set(false);

@@ -8,6 +8,7 @@ namespace liftora {
 
 class UIQuiz;
 struct AnswerInformation;
+struct QuizInformation;
 
 enum class QuizAnswerType { NormalType, RightType, WrongType };
 
@@ -48,15 +49,18 @@ public:
     std::vector<Ref<QuizAnswerBtn>> listBtn;
 
     void OnChooseAnswer(int id);
-    /// What the close button does, while that is there and no answer is being judged.
+    /// What the close button does, while that is there.
     void OnBackKey() override;
 
 private:
     void OnAwake() override;
     void Fill();
+    void OnClickCloseBtn();
     Routine Judge(int id);
 
+    const QuizInformation* _quizInformation = nullptr; ///< In the catalog.
     double _currentReward = 0;
+    bool isRewardDue = false; ///< The chosen answer is right. Closing now would leave it unpaid.
     Task judging;
 };
 

@@ -74,7 +74,7 @@ void UiQuest::OnEnable()
 void UiQuest::ShowPopup()
 {
     uIAnimation->Show();
-    if (rows.empty())
+    if (!std::exchange(_isFillData, true))
         FillData();
     else
         ReloadData();

@@ -51,6 +51,7 @@ private:
     void ReloadData();
 
     std::vector<Ref<ItemQuest>> rows;
+    bool _isFillData = false;
 };
 
 } // namespace liftora

@@ -1,11 +1,11 @@
 #include "game/features/settings/UISetting.h"
 
-#include "engine/device/Device.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/story/StoryTellingManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/events/Messages.h"
 #include "game/framework/flow/SceneController.h"
+#include "game/framework/ui/UIManager.h"
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/services/analytics/GameTracking.h"
 
@@ -33,7 +33,7 @@ void UISetting::ReplayStory()
 
 void ItemMoreGame::Btn_Install_Click()
 {
-    ThisDevice().OpenUrl(linkStoreAndroid);
+    UIManager::OpenUrl(linkStoreAndroid);
 }
 
 } // namespace liftora

@@ -26,13 +26,14 @@ void ReportStep(float step)
 
 void StoryTellingManager::Awake()
 {
-    const StoryData* story = Catalogs::Get().story.GetStoryDataByType(storyType);
+    const StoryTellingData& storyTellingData = Catalogs::Get().story;
+    const StoryData* story = storyTellingData.GetStoryDataByType(storyType);
     if (!story)
         throw std::out_of_range(fmt::format("There is no story of type {}", int(storyType)));
     _storyData = *story;
 
     tapBtn->onClick.Add(this, &StoryTellingManager::OnClickTabBtn);
-    startGameBtn->onClick.Add(this, [] { Scenes::Load(AllSceneName::Gym); });
+    startGameBtn->onClick.Add(this, &StoryTellingManager::OnClickStartBtn);
     skipBtn->onClick.Add(this, &StoryTellingManager::OnClickSkipBtn);
     watchAgainBtn->onClick.Add(this, &StoryTellingManager::OnClickWatchAgainBtn);
 }
@@ -119,6 +120,11 @@ void StoryTellingManager::OnClickTabBtn()
     SoundManager::Play("Book page flip 2");
     ShowStory();
     OfferPageTurn(false);
+}
+
+void StoryTellingManager::OnClickStartBtn()
+{
+    Scenes::Load(AllSceneName::Gym);
 }
 
 void StoryTellingManager::OnClickSkipBtn()

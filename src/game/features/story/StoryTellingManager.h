@@ -39,6 +39,7 @@ private:
     void OfferPageTurn(bool offered);
     void OfferEnding(bool offered);
     void OnClickTabBtn();
+    void OnClickStartBtn();
     void OnClickSkipBtn();
     void OnClickWatchAgainBtn();
 

@@ -27,7 +27,8 @@ void NotificationManager::Awake()
 
 void NotificationManager::Start()
 {
-    Service<Notifications>().RegisterChannel({ChannelId, "Default Channel", "For Generic Notifications"});
+    const NotificationChannel defaultNotiChannel{ChannelId, "Default Channel", "For Generic Notifications"};
+    Service<Notifications>().RegisterChannel(defaultNotiChannel);
     Service<Notifications>().CancelAll();
 }
 
