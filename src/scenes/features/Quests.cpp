@@ -81,9 +81,9 @@ void BuildQuiz(UIQuiz& popup)
     Wobble(Icon(board, "bulb", "icons/bulb", TopLeft(22, 6, 84, 84)).Owner());
     popup.quizTxt = Text(board, "quizTxt", "", Plain(36).Wrapped(), Fill(34, 30, 34, 22));
 
-    Object& answers = Column(card, "listBtn", Fill(30, 400, 30, 30), 14);
+    Object& answers = Column(card, "answers", Fill(30, 400, 30, 30), 14);
     for (int id = 0; id < QuizData::AnswersPerQuestion; ++id) {
-        auto& answer = Node(answers, "answer", Size(560, 92)).Add<QuizAnswerBtn>();
+        auto& answer = Node(answers, "listBtn", Size(560, 92)).Add<QuizAnswerBtn>();
         const ButtonParts button = kit::Button(answer.Owner(), "answerBtn", Blue, "", Size(560, 92));
         answer.uiQuiz = popup;
         answer.id = id;

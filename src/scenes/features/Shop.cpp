@@ -37,7 +37,7 @@ void AddExchange(UIShopIAP& shop, Object& row)
 
 void AddPack(UIShopIAP& shop, Object& grid, const PackIAPData& pack)
 {
-    Object& card = Card(grid, "ItemShopIAP", Size(204, 300), Sand).Owner();
+    Object& card = Card(grid, "itemShopIAP", Size(204, 300), Sand).Owner();
     auto& item = card.Add<ItemShopIAP>();
     item.shopIAP = shop;
     Text(card, "packName", pack.packName, Plain(23), TopStrip(28, 28, 12));
