@@ -17,7 +17,8 @@ namespace engine {
 namespace {
 
 constexpr float WidestAspect = 0.75f;
-constexpr int PausedWakeMs = 500; ///< A quit by signal does not always wake the wait for events.
+/// A plain sleep, since SDL's own wait for events may poll every millisecond.
+constexpr int PausedWakeMs = 100;
 constexpr double SlowFrame = 1.0 / 40; ///< Seconds.
 constexpr int SlowFramesBorne = 45;
 
@@ -84,7 +85,7 @@ void Desktop::Run(Application& application)
     while (!closing) {
         SDL_Event event;
         if (application.IsPaused())
-            SDL_WaitEventTimeout(nullptr, PausedWakeMs);
+            SDL_Delay(PausedWakeMs);
         while (SDL_PollEvent(&event))
             Guard("Input", [&] { Handle(event, application); });
         if (closing || application.IsPaused())
