@@ -1,6 +1,9 @@
 #include "desktop/audio/Speaker.h"
 
 #include "desktop/audio/Synthesiser.h"
+#include "engine/core/Log.h"
+
+#include <utility>
 
 namespace engine {
 
@@ -19,6 +22,19 @@ void FillBuffer(void* mixer, Uint8* buffer, int bytes)
 Speaker::Speaker()
     : audio(SDL_INIT_AUDIO, NoDevice)
 {
+    if (!Open())
+        ThrowSdlError(NoDevice);
+}
+
+void Speaker::Suspend(bool suspend)
+{
+    SDL_CloseAudioDevice(std::exchange(device, 0));
+    if (!suspend && !Open())
+        Log::Warning("{}: {}", NoDevice, SDL_GetError());
+}
+
+bool Speaker::Open()
+{
     SDL_AudioSpec format{};
     format.freq = SampleRate;
     format.format = AUDIO_F32SYS;
@@ -27,9 +43,8 @@ Speaker::Speaker()
     format.callback = FillBuffer;
     format.userdata = static_cast<Mixer*>(this);
     device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (device == 0)
-        ThrowSdlError(NoDevice);
-    Suspend(false);
+    SDL_PauseAudioDevice(device, 0);
+    return device != 0;
 }
 
 } // namespace engine

@@ -12,10 +12,12 @@ public:
     Speaker();
     ~Speaker() override { SDL_CloseAudioDevice(device); }
 
-    /// Holds every voice where it is, at no cost in processor time.
-    void Suspend(bool suspend) const { SDL_PauseAudioDevice(device, suspend); }
+    /// Lets go of the device meanwhile, since even a paused one keeps waking its thread.
+    void Suspend(bool suspend);
 
 private:
+    bool Open();
+
     SdlService audio;
     SDL_AudioDeviceID device = 0;
 };
