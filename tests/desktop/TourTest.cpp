@@ -1,0 +1,333 @@
+// Visits every screen, popup and tip at each shape of screen, with and without the banner, and checks its layout.
+// With LIFTORA_SHOTS=<folder> it also writes a picture of each stop there, for a person to judge.
+
+#include "desktop/Screenshot.h"
+#include "game/features/leaderboard/UILeaderBoardReward.h"
+#include "game/features/main/GameUIManager.h"
+#include "game/features/quests/UIQuiz.h"
+#include "game/framework/events/EventDispatcher.h"
+#include "game/framework/events/Messages.h"
+#include "game/framework/ui/PopupMes.h"
+#include "support/Fight.h"
+
+#include <set>
+
+namespace liftora {
+namespace {
+
+using Move = std::function<void(Driver&)>;
+
+struct Stop {
+    std::string name;
+    std::vector<Move> way; ///< From the stop before.
+    double settle = 0.8; ///< Seconds.
+    bool isHeavy = false; ///< It is drawn, and held to the budget of a frame.
+};
+
+/// One launch of the game.
+struct Trip {
+    std::string name;
+    std::optional<Progress> progress; ///< None is a first launch.
+    DriverOptions options;
+    std::vector<Stop> stops;
+};
+
+Move Tap(const char* target)
+{
+    return [=](Driver& game) { ASSERT_TAP(game, target); };
+}
+
+Move Until(const char* target)
+{
+    return [=](Driver& game) { ASSERT_TRUE(game.WaitUntil([&] { return game.Find(target); }, 60)) << target; };
+}
+
+Move Ready(const char* control)
+{
+    return [=](Driver& game) { ASSERT_TRUE(game.WaitFor(control)) << control; };
+}
+
+Move Pause(double seconds)
+{
+    return [=](Driver& game) { game.Wait(seconds); };
+}
+
+Move Reach(const char* scene)
+{
+    return [=](Driver& game) { ASSERT_TRUE(game.WaitForScene(scene)) << scene; };
+}
+
+Move Tip(TutorialType type)
+{
+    return [=](Driver&) {
+        for (const TutorialType other : {TutorialType::TutEquipmentBtn, TutorialType::TutAchievementBtn})
+            PostEvent(EventID::OnHideTutType, other);
+        PostEvent(EventID::OnShowTutType, type);
+    };
+}
+
+/// Keeps tapping in a fight until the target shows.
+Move PunchUntil(const char* target)
+{
+    return [=](Driver& game) {
+        for (int frame = 0; frame < 6000 && !game.Find(target); ++frame) {
+            if (frame % 10 != 0 || !game.Tap("fightButton"))
+                game.Frames(1);
+        }
+        ASSERT_TRUE(game.Find(target)) << target;
+    };
+}
+
+/// Holds the first exercise's button, a purchase at a time, until the target shows.
+Move BuyUntil(const char* target)
+{
+    return [=](Driver& game) {
+        for (int turn = 0; turn < 200 && !game.Find(target); ++turn) {
+            if (!game.Tap("ItemExercises[0]/btnUpgrade"))
+                game.Back();
+            game.Wait(0.6);
+        }
+        ASSERT_TRUE(game.Find(target)) << target;
+    };
+}
+
+void Back(Driver& game)
+{
+    game.Back();
+    game.Wait(0.6);
+}
+
+void Train(Driver& game)
+{
+    game.Touch(Vec2(ThisDevice().screenSize) * Vec2{0.5f, 0.4f});
+    game.Wait(2);
+}
+
+void AskToQuit(Driver&)
+{
+    PopupMes::Show("MESSAGE", "Do you want to leave the game?", "YES", {}, "NO");
+}
+
+std::vector<Trip> Trips()
+{
+    const Preferences::Value yes = 1;
+    const std::pair loginClaimed{"KEY_IS_CLAIM_REWARDKEY_DAILY_LOGIN", yes};
+    return {
+        {"Opening", {}, {},
+            {
+                {"first-scene", {}, 0.1},
+                {"splash", {Until("splashScreen")}},
+                {"opening-intro", {Until("startFightBtn")}, 2},
+                {"opening-countdown", {Tap("startFightBtn")}, 1.6},
+                {"opening-tip", {Ready("fightButton")}},
+                {"opening-hit", {PunchUntil("digits")}, 0.1, true},
+                {"opening-finisher", {PunchUntil("fxFinish")}, 0.5},
+                {"opening-knockout", {PunchUntil("objYouLose")}, 1.2},
+                {"opening-result", {Until("panelLose")}},
+                {"comic-1", {Reach("StoryTelling"), Pause(14)}},
+                {"comic-2", {Tap("tapBtn"), Pause(14)}},
+                {"comic-3", {Tap("tapBtn"), Until("startGameBtn")}},
+                {"gym-new", {Tap("startGameBtn"), Until("uiTapScreen")}, 2},
+                {"tip-upgrade", {Train, Train, Until("uiTabToUpgradeEx")}},
+            }},
+        {"Tips", Progress{.level = 3, .tutorialStep = 2}, {.remoteJson = R"({"openAds_ShowOnStart": false})"},
+            {
+                {"tip-fight", {Until("uiTabBtnFight")}},
+                {"tip-match", {Tap("UIMainScreen/fightBtn")}},
+            }},
+        {"FeatureTips", Progress{.level = 11}, {.prefs = {loginClaimed}, .remoteJson = R"({"inter_interval": 1e9})"},
+            {
+                {"tip-gear", {Tip(TutorialType::TutEquipmentBtn)}},
+                {"tip-quests", {Tip(TutorialType::TutAchievementBtn)}},
+                {"tip-quest-list", {Tap("btnQuestTut")}},
+                {"tip-upgrades", {Tap("UiQuest/closeBtn"), Tip(TutorialType::TutUpgradeBtn)}},
+                {"tip-upgrade-list", {Tap("upgradeBtnTut")}},
+            }},
+        {"NewCustomer", Progress{.isChampion = true, .tutorialStep = 4}, {.prefs = {loginClaimed}},
+            {
+                {"tip-customers", {}},
+                {"tip-pick", {Tap("charBtn")}},
+                {"tip-confirm", {Tap("ItemCustomer[1]/selectBtn")}},
+            }},
+        {"Training", Progress{.coin = 1e6},
+            {.prefs = {loginClaimed}, .remoteJson = R"({"inter_unlock_level": 99, "offer_unlock_exercise": 99})"},
+            {
+                {"new-exercise", {BuyUntil("UiNewExercise")}},
+                {"level-up", {Back, BuyUntil("UiLevelUp")}, 1.2},
+            }},
+        {"Gym", Progress{.customer = 1, .level = 8, .lvBoss = 2, .coin = 12400, .secondsAway = 8049},
+            {.prefs = {{"KEY_CURRENT_VIDEO_REWARD_DONE", 5}, {"TOTAL_GOLD", 5}}},
+            {
+                {"offline", {Until("UiOffline")}},
+                {"daily-login", {Tap("UiOffline/closeBtn"), Until("UIDailyLogin")}},
+                {"tip-videos", {Tap("UIDailyLogin/claimBtn"), Until("uiTabDailyVideoBtn")}},
+                {"daily-videos", {Tap("dailyVideoBtn")}},
+                {"gym-mid", {Back, Until("ItemRewardAds")}, 4},
+                {"rewarded-ad", {Tap("ItemRewardAds")}, 2},
+                {"gym-boosted", {WatchAd, Train}},
+                {"settings", {Tap("settingBtn")}},
+                {"customers", {Back, Tap("charBtn")}},
+                {"quests", {Tap("UICustomer/closeBtn"), Tap("achievementBtn")}},
+                {"upgrades", {Tap("UiQuest/closeBtn"), Tap("UIMainScreen/upgradeBtn")}},
+                {"shop", {Back, Tap("shopBtn")}},
+                {"no-ads", {Tap("UIShopIAP/closeBtn"), Tap("removeAdsBtn")}},
+                {"double-income", {Back, Tap("x2IncomeBtn")}},
+                {"vip-week", {Back, Tap("vipBtn")}},
+                {"vip-month", {Tap("VipWeek/arrowBtn")}},
+                {"sale", {Back, Tap("btnTheme")}},
+                {"gym-christmas", {Tap("UINoel/buyBtn")}, 3},
+                {"toast", {Tap("btnChangeTheme"), Tap("btnChangeTheme")}, 0.4},
+                {"rating", {[](Driver&) { GameUIManager::TestRate(); }, Tap("RateStarBtn[2]")}, 2},
+                {"feedback", {Tap("rateBtn")}},
+                {"message", {Tap("closeFeedbackBtn"), AskToQuit}},
+                {"quiz", {Tap("cancelButton"), [](Driver&) { UIQuiz::Setup().Show(); }}},
+            }},
+        {"Trainers", Progress{.customer = 4, .level = 12},
+            {.prefs = {loginClaimed, {"KEY_CURRENT_VIDEO_REWARD_DONE", 10}, {"DoubleIncome", 1}},
+                .remoteJson = R"({"offer_interval": 1, "inter_unlock_level": 9999, "openAds_ShowOnStart": false})"},
+            {
+                {"special-offer", {Train, BuyUntil("SpecialOfferPopUp")}},
+                {"gym-trial", {Back, Tap("dailyVideoBtn"), Tap("ItemDaily[3]/claimBtn"), Back}, 6},
+            }},
+        {"Collections", Progress{.customer = 2, .level = 9}, {.prefs = {loginClaimed}},
+            {
+                {"free-box", {Tap("treasureBtn")}},
+                {"free-box-open", {Tap("UIDailyTreasureBox/freeBtn"), Until("UIDailyTreasureBox/claimBtn")}},
+                {"treasure", {Tap("UIDailyTreasureBox/claimBtn"), Train, Back, Tap("treasureBtn")}},
+                {"boxes-bought", {Tap("UITreasureBox/buyBtn")}},
+                {"boxes-open", {Tap("openOnOpenPopupBtn"), Ready("UIRandomTreasureBox/claimBtn")}},
+                {"equipment-tip", {Back, Back, Back, Tap("UIMainScreen/equipmentBtn")}},
+                {"equipment-item", {Tap("ItemEquipment[0]/btn")}},
+                {"equipment", {Tap("UIEquipmentInformation/closeBtn")}},
+                {"player-name", {Back, Tap("leaderBoardBtn")}},
+                {"leaderboard", {Tap("inputName"), [](Driver& game) { game.Type("Marco"); }, Tap("okBtn")}, 3},
+                {"season-prizes", {Tap("UILeaderBoard/rewardBtn")}},
+                {"season-reward", {Back, Back, [](Driver&) { UILeaderBoardReward::Setup().Show(); }}, 4},
+            }},
+        {"Champions", Progress{.customer = 9, .isChampion = true}, {.prefs = {loginClaimed}},
+            {
+                {"gym-champions", {}, 8},
+                {"customers-all", {Tap("charBtn")}},
+                {"champion", {Tap("UICustomer/closeBtn"), Tap("UIMainScreen/fightBtn")}},
+            }},
+        {"Win", Progress{.customer = 3, .level = 13, .lvBoss = 3}, {.prefs = {loginClaimed}},
+            {
+                {"match", {Tap("UIMainScreen/fightBtn")}},
+                {"loading", {Tap("UIFighting/fightBtn"), Until("LoadingPanel/anim")}, 0.04},
+                {"versus", {Reach("3_Battle")}, 1.2},
+                {"fight", {Ready("fightButton")}, 0.5},
+                {"hit", {PunchUntil("objHit")}, 0.12, true},
+                {"finisher", {PunchUntil("fxFinish")}, 0.5},
+                {"knockout", {PunchUntil("objKo")}, 1.2, true},
+                {"victory", {Until("panelWin")}, 1.5, true},
+            }},
+        {"Loss", Progress{.level = 3, .lvBoss = 2}, {.prefs = {loginClaimed}},
+            {
+                {"warning", {Tap("UIMainScreen/fightBtn"), Tap("UIFighting/fightBtn")}},
+                {"defeat", {Tap("UIWarning/yesBtn"), [](Driver& game) { FightToResult(game, false); }}},
+            }},
+    };
+}
+
+struct Display {
+    glm::ivec2 size;
+    bool hasBanner;
+
+    std::string Name() const { return fmt::format("{}x{}{}", size.x, size.y, hasBanner ? "-banner" : ""); }
+};
+
+const Display Displays[]{{{720, 1280}, true}, {{720, 1280}, false}, {{720, 1560}, true}, {{720, 1560}, false},
+    {{960, 1280}, true}, {{960, 1280}, false}};
+
+Driver Launch(const Trip& trip, const Display& display)
+{
+    DriverOptions options = trip.progress ? SavedAt(*trip.progress, trip.options) : trip.options;
+    options.screenSize = display.size;
+    const std::string otherValues = options.remoteJson.empty() ? "}" : "," + options.remoteJson.substr(1);
+    options.remoteJson = fmt::format(R"({{"on_banner": {})", display.hasBanner) + otherValues;
+    Driver game(std::move(options));
+    if (trip.progress)
+        EnterGym(game);
+    return game;
+}
+
+/// What scrolls, flies or waits its turn may be out of sight, and the banner has its own texts.
+bool IsExcused(const Driver& game, const Driver::Seen& seen)
+{
+    static const std::set<std::string> Excused{"uiBooster", "scrollSnap", "specialSlot", "Banner"};
+    for (const Object* object = game.Find(seen.target); object; object = object->Parent()) {
+        if (object->Get<Mask>() || Excused.contains(object->Name()))
+            return true;
+    }
+    return false;
+}
+
+void CheckLayout(const Driver& game)
+{
+    constexpr float SmallestControl = 72;
+    constexpr float Slack = 1; // Pixels, for rounding.
+    const Vec2 screen = ThisDevice().screenSize;
+    const float unit = std::min(screen.x / Canvas::Reference.x, screen.y / Canvas::Reference.y);
+
+    std::vector<Driver::Seen> seen = game.Texts();
+    float floor = screen.y;
+    if (game.Ad().empty() && game.Find("Banner"))
+        floor -= game.Find("Banner/background")->Rect().Size().y * unit;
+    for (const Driver::Seen& button : game.Buttons()) {
+        if (!button.reachable)
+            continue;
+        EXPECT_GE(std::min(button.rect.size.x, button.rect.size.y) + Slack, SmallestControl * unit) << button.target;
+        if (button.rect.size.x < screen.x) // One that covers the screen has no place to be out of.
+            seen.push_back(button);
+    }
+    for (const Driver::Seen& each : seen) {
+        const Vec2 least = each.rect.min + Slack;
+        const Vec2 most = each.rect.Max() - Slack;
+        const bool isInSight = least.x >= 0 && least.y >= 0 && most.x <= screen.x && most.y <= floor;
+        EXPECT_TRUE(isInSight || IsExcused(game, each))
+            << each.target << " is off the screen or under the banner";
+    }
+}
+
+class Tour : public testing::TestWithParam<Trip> { };
+
+TEST_P(Tour, EveryStopFitsEveryDisplay)
+{
+    const char* folder = std::getenv("LIFTORA_SHOTS");
+    const char* onlyDisplay = std::getenv("LIFTORA_DISPLAY"); // Such as "720x1560-banner".
+    for (const Display& display : Displays) {
+        if (onlyDisplay && display.Name() != onlyDisplay)
+            continue;
+        Driver game = Launch(GetParam(), display);
+        std::optional<Screenshot> shot;
+        for (const Stop& stop : GetParam().stops) {
+            SCOPED_TRACE(stop.name + " at " + display.Name());
+            for (const Move& move : stop.way)
+                ASSERT_NO_FATAL_FAILURE(move(game));
+            game.Wait(stop.settle);
+            CheckLayout(game);
+
+            // The last display is the widest, and sees the most.
+            if (!folder && !(stop.isHeavy && &display == std::end(Displays) - 1))
+                continue;
+            if (!shot)
+                shot.emplace();
+            if (folder)
+                shot->Save(fmt::format("{}/{}.{}.png", folder, stop.name, display.Name()));
+            else
+                shot->Take();
+            EXPECT_LE(shot->Stats().triangles, 60'000);
+            EXPECT_LE(shot->Stats().drawCalls, 80);
+        }
+    }
+}
+
+void PrintTo(const Trip& trip, std::ostream* out)
+{
+    *out << trip.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, Tour, testing::ValuesIn(Trips()), testing::PrintToStringParamName());
+
+} // namespace
+} // namespace liftora
