@@ -8,6 +8,7 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/events/Messages.h"
 #include "game/framework/ui/PopupMes.h"
+#include "game/gym/equipment/EquipmentManager.h"
 #include "support/Fight.h"
 
 #include <set>
@@ -103,6 +104,13 @@ void Train(Driver& game)
     game.Wait(2);
 }
 
+void WearHat(Driver&)
+{
+    for (int id = 0; id < EquipmentManager::ItemsPerType; ++id)
+        EquipmentManager::Instance->SetWorn(EquipmentType::Hat, id, true);
+    PostEvent(EventID::OnUseSkin, EquipmentType::Hat);
+}
+
 void AskToQuit(Driver&)
 {
     PopupMes::Show("MESSAGE", "Do you want to leave the game?", "YES", {}, "NO");
@@ -175,7 +183,7 @@ std::vector<Trip> Trips()
                 {"vip-week", {Back, Tap("vipBtn")}},
                 {"vip-month", {Tap("VipWeek/arrowBtn")}},
                 {"sale", {Back, Tap("btnTheme")}},
-                {"gym-christmas", {Tap("UINoel/buyBtn")}, 3},
+                {"gym-christmas", {Tap("UINoel/buyBtn"), WearHat}, 3},
                 {"toast", {Tap("btnChangeTheme"), Tap("btnChangeTheme")}, 0.4},
                 {"rating", {[](Driver&) { GameUIManager::TestRate(); }, Tap("RateStarBtn[2]")}, 2},
                 {"feedback", {Tap("rateBtn")}},
@@ -202,7 +210,7 @@ std::vector<Trip> Trips()
                 {"player-name", {Back, Tap("leaderBoardBtn")}},
                 {"leaderboard", {Tap("inputName"), [](Driver& game) { game.Type("Marco"); }, Tap("okBtn")}, 3},
                 {"season-prizes", {Tap("UILeaderBoard/rewardBtn")}},
-                {"season-reward", {Back, Back, [](Driver&) { UILeaderBoardReward::Setup().Show(); }}, 4},
+                {"season-reward", {Back, Back, [](Driver&) { UILeaderBoardReward::Setup().Show(); }}, 9},
             }},
         {"Champions", Progress{.customer = 9, .isChampion = true}, {.prefs = {loginClaimed}},
             {
@@ -254,7 +262,7 @@ Driver Launch(const Trip& trip, const Display& display)
 /// What scrolls, flies or waits its turn may be out of sight, and the banner has its own texts.
 bool IsExcused(const Driver& game, const Driver::Seen& seen)
 {
-    static const std::set<std::string> Excused{"uiBooster", "scrollSnap", "specialSlot", "Banner"};
+    static const std::set<std::string> Excused{"uiBooster", "scrollSnap", "specialSlot", "dollarRegister", "Banner"};
     for (const Object* object = game.Find(seen.target); object; object = object->Parent()) {
         if (object->Get<Mask>() || Excused.contains(object->Name()))
             return true;

@@ -44,16 +44,23 @@ void BuildFullScreenAd(Object& root)
     Bar(root, "progress", Yellow, Center(0, -566, 560, 36));
 }
 
+/// Keeps its object over the whole of the strip that the safe area leaves free.
+class BannerStrip : public Component {
+    void Layout() override { Place{{0, 0}, {1, SafeArea::BannerSpace()}, {0, 0}, {0, 0}}.ApplyTo(Owner()); }
+};
+
 void BuildBanner(Object& root)
 {
     Layered(root, SortingLayer::Overlay, 900);
-    Image& strip = Node(root, "background", Bottom(0, 58, 720, 116)).Add<Image>();
+    Image& strip = Node(root, "background", BottomStrip(0, 0)).Add<Image>();
     strip.blocksTouches = true;
-    Object& card = Card(strip.Owner(), "card", Fill(6), Violet).Owner();
-    Icon(card, "picture", "icons/dumbbell", Left(74, 4, 84, 84));
-    Text(card, "headline", "LIFTORA", Outlined(42, Yellow.face).Left(), Left(370, 22, 460, 44));
-    Text(card, "line", "Train hard. Hit harder.", Outlined(26).Left(), Left(370, -16, 460, 32));
-    Text(card, "mark", "AD", Outlined(22, Grey.face), TopRight(42, 28, 50, 28));
+    strip.Owner().Add<BannerStrip>();
+    Node(strip.Owner(), "mount").Add<Image>().color = Ink;
+    Object& card = Card(strip.Owner(), "card", Fill(12, 12, 12, 8), Blue).Owner();
+    Icon(card, "picture", "icons/dumbbell", Center(-170, 4, 84, 84));
+    Text(card, "headline", "LIFTORA", Outlined(44, Yellow.face).Left(), Center(70, 22, 360, 46));
+    Text(card, "line", "Train hard. Hit harder.", Outlined(28).Left(), Center(70, -18, 360, 34));
+    Text(card, "mark", "AD", Outlined(22), TopRight(42, 28, 50, 28));
 }
 
 } // namespace

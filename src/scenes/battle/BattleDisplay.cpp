@@ -26,6 +26,12 @@ constexpr const char* BlueHit = "Battle/HitBlue";
 constexpr const char* DamageLabel = "Battle/MinusHP";
 constexpr const char* DamageDigit = "Battle/Digit";
 
+/// A place that keeps to the fighters on every shape of screen.
+Place OverRing(float x, float y, float size = 0)
+{
+    return At({0.5f, RingShare}, {x, y}, Vec2(size));
+}
+
 struct Corner {
     InfoFightBatle& panel;
     UISlider& health;
@@ -56,7 +62,7 @@ Corner AddCorner(Object& parent, TeamType team, const Skin& look, int health)
     panel.txtName
         = Text(corner, "txtName", "", isRed ? Outlined(34).Left() : Outlined(34).Right(), at(222, 40, 204, 44));
 
-    Object& stats = Shade(corner, "stats", at(170, 144, 316, 44), Ink.WithAlpha(0.55f)).Owner();
+    Object& stats = Shade(corner, "stats", at(170, 144, 316, 44), Track).Owner();
     panel.txtDmg = Amount(stats, "txtDmg", "icons/fist", "", Left(58, 0, 100, 32), colors::White);
     panel.txtSpeed = Amount(stats, "txtSpeed", "icons/speed", "", Left(168, 0, 112, 32), colors::White);
     panel.txtRound = Amount(stats, "txtRound", "icons/bolt", "", Left(268, 0, 82, 32), Yellow.face);
@@ -66,6 +72,7 @@ Corner AddCorner(Object& parent, TeamType team, const Skin& look, int health)
 void AddHealthBars(UIInGame& display, const std::optional<Cast>& cast)
 {
     auto& info = Node(display.Owner(), "uiInfo").Add<UIInfo>();
+    Shade(info.Owner(), "backing", TopStrip(68, 216, -2), Ink.WithAlpha(0.86f));
     const Cast looks = cast.value_or(Cast{});
     const Corner red = AddCorner(info.Owner(), TeamType::Red, looks.player, DataManager::CurrentPlayer()->GetHP());
     const Corner blue = AddCorner(info.Owner(), TeamType::Blue, looks.opponent, DataManager::CurrentBossInfo()->HP);
@@ -82,7 +89,7 @@ void AddHealthBars(UIInGame& display, const std::optional<Cast>& cast)
 
 void AddGauge(UIInGame& display)
 {
-    display.touchPanel = Node(display.Owner(), "touchPanel", Bottom(0, 104, 360, 360));
+    display.touchPanel = Node(display.Owner(), "touchPanel", Bottom(0, 110, 360, 360));
     Object& panel = *display.touchPanel;
     auto& gauge = panel.Add<RoundFight>();
     Icon(panel, "track", "battle/gauge_track", Fill());
@@ -93,13 +100,14 @@ void AddGauge(UIInGame& display)
     gauge.tfArrow = Icon(panel, "tfArrow", "battle/needle", Fill()).Owner();
     gauge.maxFight = effects::Sparkle(Node(panel, "maxFight", Center(146, 10, 0, 0)));
 
-    const ButtonParts tap = kit::Button(panel, "fightButton", Red, "TAP!", Center(0, -8, 212, 160));
-    tap.label->fontSize = 64;
+    const ButtonParts tap = kit::Button(panel, "fightButton", Red, "TAP!", Size(196, 196));
+    tap.face.SetSprite("battle/tap");
+    tap.label->fontSize = 60;
     display.fightButton = tap;
 
     Object& tip = Hidden(Node(panel, "tutSpeedFight"));
-    Tag(Pulse(Node(tip, "hint", Center(0, 222, 0, 0))), "text", Violet, "Tap fast to punch faster!", Size(520, 76));
-    TappingHand(tip, "hand", Center(56, -34, 0, 0));
+    Tag(Pulse(Node(tip, "hint", Center(0, 214, 0, 0))), "text", Violet, "Tap fast to punch faster!", Size(480, 64));
+    TappingHand(tip, "hand", Center(60, -26, 0, 0));
     display.tutSpeedFight = tip;
 }
 
@@ -126,16 +134,16 @@ std::shared_ptr<const AnimatorController> HitMarkerController()
 void AddMarkers(UIInGame& display)
 {
     Object& root = display.Owner();
-    Object& hit = Hidden(Node(root, "objHit", Top(266, 410, 0, 0)));
+    Object& hit = Hidden(Node(root, "objHit", OverRing(266, 460)));
     Object& marker = Node(hit, "marker");
     display.objHit1 = Splash(marker, "objHit1", "HIT!", Red.face, 140);
     display.objHit2 = Hidden(Splash(marker, "objHit2", "SMASH!", Violet.face, 190));
     display.objHit = hit.Add<Animator>();
     display.objHit->controller = HitMarkerController();
 
-    display.objKo = Hidden(Node(root, "objKo", Top(-180, 286, 0, 0)));
+    display.objKo = Hidden(Node(root, "objKo", OverRing(-180, 560)));
     Splash(*display.objKo, "splash", "K.O.", Yellow.face, 240);
-    display.objYouLose = Hidden(Node(root, "objYouLose", Top(0, 222, 0, 0)));
+    display.objYouLose = Hidden(Node(root, "objYouLose", OverRing(0, 610)));
     Tag(*display.objYouLose, "text", Blue, "YOU LOSE", Size(420, 92));
     for (const Ref<Object>& banner : {display.objKo, display.objYouLose})
         banner->Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.35f);
@@ -143,7 +151,7 @@ void AddMarkers(UIInGame& display)
 
 UiCountDown& AddCountdown(Object& parent)
 {
-    auto& countdown = Node(parent, "objCountdown", Top(0, 300, 240, 240)).Add<UiCountDown>();
+    auto& countdown = Node(parent, "objCountdown", OverRing(0, 550, 240)).Add<UiCountDown>();
     countdown.timeCountDown = Icon(countdown.Owner(), "timeCountDown", Digit(3), Fill());
     countdown.timeCountDown->color = colors::Clear;
     countdown.img1 = Digit(1);
@@ -159,8 +167,8 @@ void AddHitEffects(Object& root, Object& screen)
     effect.hitBluePrefab = BlueHit;
     effect.MinusHP = DamageLabel;
     effect.imgIndex = DamageDigit;
-    effect.posHpPlayer = Node(screen, "posHpPlayer", Top(-150, 380, 0, 0));
-    effect.posHpEnemy = Node(screen, "posHpEnemy", Top(90, 360, 0, 0));
+    effect.posHpPlayer = Node(screen, "posHpPlayer", OverRing(-150, 470));
+    effect.posHpEnemy = Node(screen, "posHpEnemy", OverRing(90, 490));
     effect.sprSubtract = "battle/minus";
     for (int digit = 0; digit < int(effect.sprIndex.size()); ++digit)
         effect.sprIndex[digit] = Digit(digit);

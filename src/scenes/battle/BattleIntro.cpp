@@ -79,9 +79,9 @@ ProgressRanking& AddLadder(Object& parent, Place place)
 UIIntroFighting& AddIntro(Object& parent, const std::optional<Cast>& cast)
 {
     auto& intro = Node(parent, "UIIntroFighting").Add<UIIntroFighting>();
-    Backdrop(intro.Owner(), "backdrop", 0.9f);
+    Backdrop(intro.Owner(), "backdrop", 1);
     Object& sheet = Node(intro.Owner(), "sheet", Size(720, 1080));
-    Rays(sheet, Center(0, -30, 1000, 1000), Violet.face.WithAlpha(0.45f));
+    Rays(sheet, Center(0, -30, 1900, 1900), Violet.face.WithAlpha(0.6f));
 
     intro.txtNameRank = Tag(sheet, "txtNameRank", Violet, "", Top(0, 160, 380, 76));
     intro.iconRank = Icon(sheet, "iconRank", "ranks/rank_1", Top(0, 70, 140, 140));

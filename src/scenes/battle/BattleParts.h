@@ -20,6 +20,9 @@ struct Cast {
     Skin opponent;
 };
 
+/// The ring, and what is shown over it, keep their distance from this fraction of the display's height.
+constexpr float RingShare = 0.25f;
+
 void DefinePictures();
 Sprite Digit(int digit);
 inline kit::Tone TeamTone(TeamType team)

@@ -90,7 +90,13 @@ void DefinePictures()
         fill.Line(Arc, Gold, 44).Line("M298 94a146 146 0 0 1 28 86", 0xff7a3d, 44);
         return fill.Line("M24 176a156 156 0 0 1 312 0", 0xffe58a, 7).Svg();
     });
-    Sprite::Define("battle/needle", [] { return Drawing(360, 5).Shape("M180 30l16 150h-32z", White).Svg(); });
+    Sprite::Define("battle/needle", [] { return Drawing(360, 5).Shape("M180 14l24 96h-48z", White).Svg(); });
+    Sprite::Define("battle/tap", [] {
+        Drawing button(200, 6);
+        button.Shape("M6 100a94 94 0 0 1 188 0a94 94 0 0 1 -188 0z", 0xb32a3d);
+        button.Patch("M12 92a88 84 0 0 1 176 0a88 84 0 0 1 -176 0z", 0xf0484f);
+        return button.Line("M46 50a70 68 0 0 1 108 0", 0xf8979b, 11).Svg();
+    });
     Sprite::Define("battle/burst", [] { return Drawing(200, 5).Shape(Star(100, 100, 94, 66, 12), White).Svg(); });
 }
 

@@ -101,7 +101,7 @@ void AddWinPanel(UIGameOver& popup, Object& sheet)
     next.button.onClick.Add(&popup, &UIGameOver::Btn_TapNext);
     popup.btnNext = next;
     popup.titleNext = Named(*next.label, "titleNext");
-    popup.winBackBtn = TextButton(card, "winBackBtn", "Back to gym", Bottom(0, 56, 320, 72));
+    popup.winBackBtn = TextButton(card, "winBackBtn", "Back to gym", Bottom(0, 56, 320, 78));
     effects::Confetti(Node(*popup.panelWin, "confetti", Top(0, 120, 0, 0)));
 }
 
@@ -113,7 +113,7 @@ void AddLosePanel(UIGameOver& popup, Object& sheet)
     Object& holder = Node(*popup.panelLose, "holder", Bottom(0, 670 - height / 2, 680, height + 100));
     Object& card = TitledCard(holder, "card", "DEFEAT", {600, height}, Blue);
     Text(card, "advice", isScripted ? "The champion has fallen..." : "Train harder, and keep tapping!",
-        Plain(38).Wrapped(), TopStrip(isScripted ? 130 : 112, 80, 30));
+        Plain(36).Wrapped(), TopStrip(isScripted ? 130 : 112, 80, 40));
     if (!isScripted)
         popup.rewardTexts.push_back(Amount(card, "txtReward", "icons/dollar", "", Top(0, 200, 280, 72)));
     popup.loseBackBtn = kit::Button(card, "loseBackBtn", Green, "BACK TO GYM", Bottom(0, 86, 380, 96));
@@ -121,7 +121,7 @@ void AddLosePanel(UIGameOver& popup, Object& sheet)
 
 void BuildResult(UIGameOver& popup)
 {
-    Object& sheet = Node(PopupLayer(popup, 0.82f), "sheet", Size(700, 1100));
+    Object& sheet = Node(PopupLayer(popup, 0.9f), "sheet", Size(700, 1100));
     sheet.Add<ShrinkToFit>();
     popup.anim = Fading(popup);
     Rays(sheet, Top(0, 220, 640, 640), Violet.face.WithAlpha(0.6f));

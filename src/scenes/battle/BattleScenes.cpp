@@ -17,6 +17,7 @@
 #include "scenes/battle/BattleParts.h"
 #include "scenes/effects/Effects.h"
 #include "scenes/figure/Figure.h"
+#include "scenes/kit/Framing.h"
 #include "scenes/story/StoryCast.h"
 
 namespace liftora {
@@ -74,7 +75,7 @@ CharacterInBattle& AddCombatant(Object& root, TeamType team, const std::optional
     return fighter;
 }
 
-void AddCamera(Object& root)
+kit::Framing& AddCamera(Object& root)
 {
     auto& rig = root.AddChild("CameraRig").Add<CameraManager>();
     rig.posMoveCamWin = {0, 0.5f, 0};
@@ -87,8 +88,12 @@ void AddCamera(Object& root)
     rig.tfCamera->SetLocalScale(1 / ShakeScale);
     auto& camera = rig.tfCamera->Add<Camera>();
     camera.isMain = true;
-    camera.lensShift = {0, 0.1f}; // Keeps the fighters' feet clear of the gauge.
     camera.layerMask = 1u | 1u << CharacterInBattle::DEAD_LAYER;
+
+    auto& framing = rig.tfCamera->Add<kit::Framing>();
+    framing.share = battle::RingShare;
+    framing.lift = 280; // Keeps the fighters' feet clear of the gauge.
+    return framing;
 }
 
 /// Stands on a layer of its own, where only the result popup's camera sees it.
@@ -137,7 +142,7 @@ void AddHall(Object& root, int stage, CharacterInBattle& opponent)
 
 void BuildFight(Object& root, int stage, const std::optional<Cast>& cast)
 {
-    AddCamera(root);
+    kit::Framing& framing = AddCamera(root);
     CharacterInBattle& player = AddCombatant(root, TeamType::Red, cast);
     CharacterInBattle& opponent = AddCombatant(root, TeamType::Blue, cast);
     player.charTarget = opponent;
@@ -153,6 +158,7 @@ void BuildFight(Object& root, int stage, const std::optional<Cast>& cast)
     controller.audioSource->playOnEnable = true;
 
     battle::BuildDisplay(root, {player.anim->Owner(), opponent.anim->Owner()}, cast);
+    framing.area = root.Find("safeArea");
 }
 
 } // namespace

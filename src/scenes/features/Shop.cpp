@@ -83,7 +83,7 @@ void AddShopAndOffers(GameUIManager& gym)
     auto& extras = gym.safeArea->Owner().Add<PopupIAP>();
     extras.removeAdsBtn = screen.removeAdsBtn;
     extras.x2IncomeBtn = screen.x2IncomeBtn;
-    extras.imgX2 = Icon(screen.Owner(), "imgX2", "icons/x2", Top(-90, 112, 46, 46)).Owner();
+    extras.imgX2 = Icon(screen.Owner(), "imgX2", "icons/x2", Top(-96, 112, 46, 46)).Owner();
 }
 
 } // namespace liftora

@@ -31,7 +31,7 @@ Object& Bubble(Object& parent, std::string text, Place place = Size(520, 116))
 UIAnimation& TapTip(Object& tips, std::string name, std::string text)
 {
     UIAnimation& panel = Panel(tips, std::move(name));
-    Bubble(panel.Owner(), std::move(text), Top(0, 216, 500, 116));
+    Bubble(panel.Owner(), std::move(text), Top(0, 200, 500, 116));
     TappingHand(panel.Owner(), "hand", Center(110, 90, 0, 0));
     return panel;
 }
@@ -59,6 +59,14 @@ UIAnimation& ButtonTip(Object& tips, std::string name, std::string text, Ref<eng
 TipPointer& PointerOf(const Ref<UIAnimation>& tip)
 {
     return tip->Owner().Require<TipPointer>();
+}
+
+/// For a button at the side of the gym. Its words stay overhead, since beside the button they would hide the trainee.
+UIAnimation& SideTip(Object& tips, std::string name, std::string text, Ref<engine::Button> button)
+{
+    UIAnimation& tip = ButtonTip(tips, std::move(name), std::move(text), std::move(button));
+    Top(44, 200, 430, 116).ApplyTo(*std::exchange(PointerOf(tip).bubble, nullptr));
+    return tip;
 }
 
 Object* FirstUpgradeButton()
@@ -99,20 +107,20 @@ void AddFeatureTips(UITutorial& tutorial, Object& tips, GameUIManager& gym)
 {
     UIMainScreen& screen = *gym.mainScreen;
     tutorial.uiTabDailyVideoBtn
-        = ButtonTip(tips, "uiTabDailyVideoBtn", "Videos earn extra rewards each day!", screen.dailyVideoBtn);
+        = SideTip(tips, "uiTabDailyVideoBtn", "Videos earn extra rewards each day!", screen.dailyVideoBtn);
 
     tutorial.uiTapAchievementBtn
-        = ButtonTip(tips, "uiTapAchievementBtn", "Finish quests to earn extra dollars!", screen.achievementBtn);
+        = SideTip(tips, "uiTapAchievementBtn", "Finish quests to earn extra dollars!", screen.achievementBtn);
     PointerOf(tutorial.uiTapAchievementBtn).tipButton
         = gym.safeArea->Owner().Require<QuestManager>().btnQuestTut->Owner();
 
     tutorial.uiTapUpgradeBtn
-        = ButtonTip(tips, "uiTapUpgradeBtn", "These upgrades boost everyone, for good!", screen.upgradeBtn);
+        = SideTip(tips, "uiTapUpgradeBtn", "These upgrades boost everyone, for good!", screen.upgradeBtn);
     screen.upgradeBtnTut = Hidden(Pressable(Node(screen.upgradeBtn->Owner(), "upgradeBtnTut")));
     PointerOf(tutorial.uiTapUpgradeBtn).tipButton = screen.upgradeBtnTut->Owner();
 
     tutorial.uiTapSkinBtn
-        = ButtonTip(tips, "uiTapSkinBtn", "Gear raises your income. Try some on!", screen.equipmentBtn);
+        = SideTip(tips, "uiTapSkinBtn", "Gear raises your income. Try some on!", screen.equipmentBtn);
     // The main screen only ends this tip at the level that brought it.
     screen.equipmentBtn->onClick.Add(&tutorial, [&tutorial] {
         if (tutorial.uiTapSkinBtn->IsShownOrShowing())
@@ -131,7 +139,7 @@ void AddTutorial(GameUIManager& gym)
 
     tutorial.uiTapScreen = TapTip(tips, "uiTapScreen", "Tap the screen to train faster!");
     AddUpgradeTip(tutorial, tips);
-    tutorial.uiTabBtnFight = ButtonTip(tips, "uiTabBtnFight", "You are strong enough. Time to fight!", screen.fightBtn);
+    tutorial.uiTabBtnFight = SideTip(tips, "uiTabBtnFight", "You are strong enough. Time to fight!", screen.fightBtn);
     tutorial.uiTabSpeedFight = TapTip(tips, "uiTabSpeedFight", "Tap fast to punch faster!");
     tutorial.uiTabBtnCustomer
         = ButtonTip(tips, "uiTabBtnCustomer", "A new customer wants to join your team!", screen.charBtn);

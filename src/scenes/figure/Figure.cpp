@@ -33,6 +33,24 @@ private:
     }
 };
 
+/// On a hat that is worn over the hair.
+class HairPress : public Component {
+public:
+    std::vector<Ref<Object>> hair;
+
+private:
+    void OnEnable() override { Press(true); }
+    void OnDisable() override { Press(false); }
+
+    void Press(bool isPressed)
+    {
+        for (const Ref<Object>& model : hair) {
+            if (auto* part = model ? model->Get<FigurePart>() : nullptr)
+                part->SetUnderHat(isPressed);
+        }
+    }
+};
+
 Figure HandlesOf(const FigureModel& model, SkinManager* skin = nullptr)
 {
     Object& face = model.BoneObject(rig::Head).AddChild("headTf");
@@ -55,6 +73,7 @@ SkinManager& AddSkin(Object& root, const FigureModel& model)
     model.AddWardrobe(skin);
     skin.objNoelHat = model.Wear("objNoelHat", {meshes::NoelHat}).Owner();
     skin.objNoelHat->SetActive(false);
+    skin.objNoelHat->Add<HairPress>().hair = skin.hair;
     skin.mtHairPlayer = skin.mtHairBoss = ShareMaterial(skin.hair);
     skin.mtBeardPlayer = skin.mtBeardBoss = ShareMaterial(skin.beard);
     skin.mtClothesPlayer = skin.mtClothesBoss = skin.pantMesh->materials[0];

@@ -41,6 +41,19 @@ void Append(Mesh& whole, const Ingredient& ingredient)
     }
 }
 
+Mesh PressedUnderHat(Mesh hair)
+{
+    constexpr float BrimBottom = 1.84f, BrimMiddle = 1.9f, CrownRadius = 0.28f;
+    for (Vertex& vertex : hair.vertices) {
+        if (vertex.position.y < BrimBottom)
+            continue;
+        const Vec2 out(vertex.position.x, vertex.position.z - rig::HeadCenter.z);
+        const Vec2 kept = out * (CrownRadius / std::max(glm::length(out), CrownRadius));
+        vertex.position = {kept.x, std::min(vertex.position.y, BrimMiddle), kept.y + rig::HeadCenter.z};
+    }
+    return hair;
+}
+
 } // namespace
 
 FigurePart& FigurePart::AddTo(Object& parent, std::string name, std::string key, Maker make, int materialCount)
@@ -58,7 +71,16 @@ FigurePart& FigurePart::AddTo(Object& parent, std::string name, std::string key,
 
 MeshSource FigurePart::MeshFor(Detail detail) const
 {
-    return {key + (detail == Detail::High ? " high" : " low"), [make = make, detail] { return make(detail); }};
+    const std::string name = key + (detail == Detail::High ? " high" : " low");
+    if (isUnderHat)
+        return {name + " pressed", [make = make, detail] { return PressedUnderHat(make(detail)); }};
+    return {name, [make = make, detail] { return make(detail); }};
+}
+
+void FigurePart::SetUnderHat(bool isUnder)
+{
+    isUnderHat = isUnder;
+    mesh = MeshFor(Detail::High);
 }
 
 void FigurePart::OnEnable()

@@ -21,6 +21,8 @@ public:
 
     const std::string& Key() const { return key; }
     MeshSource MeshFor(Detail detail) const;
+    /// Presses what stands above the brim of a hat in under it, or lets it spring back. Not for a part in a batch.
+    void SetUnderHat(bool isUnder);
 
 private:
     void OnEnable() override;
@@ -28,6 +30,7 @@ private:
 
     std::string key;
     Maker make;
+    bool isUnderHat = false;
     Ref<FigureBatch> batch;
 };
 

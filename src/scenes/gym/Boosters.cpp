@@ -26,13 +26,22 @@ constexpr std::array<BoosterLook, 3> Looks{{
     {"icons/x2", "x2 INCOME", Green},
 }};
 
+Object& Disc(Object& parent, std::string name, float size, Color color)
+{
+    constexpr float Outline = 5;
+    Image& rim = Icon(parent, std::move(name), "ui/disc", Size(size, size));
+    rim.color = Ink;
+    Icon(rim.Owner(), "face", "ui/disc", Fill(Outline)).color = color;
+    return rim.Owner();
+}
+
 ItemBooster& AddCountdown(Object& bar, std::string name, TypeBooster type)
 {
     const BoosterLook& look = Looks.at(int(type));
-    Object& object = Hidden(Pill(bar, std::move(name), Size(72, 72)).Owner());
+    Object& object = Hidden(Disc(bar, std::move(name), 72, Track));
     auto& countdown = object.Add<ItemBooster>();
     countdown.typeBooster = type;
-    countdown.imgFill = Icon(object, "imgFill", "ui/disc", Fill(4));
+    countdown.imgFill = Icon(object, "imgFill", "ui/disc", Fill(5));
     countdown.imgFill->fill = Image::Fill::Radial;
     countdown.imgFill->color = look.tone.face;
     Icon(object, "icon", look.icon, Center(0, 3, 46, 46));
@@ -62,10 +71,10 @@ ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& 
 
     Object& body = Wobble(Node(object, "body"));
     Rays(body, Size(170, 170));
-    Pill(body, "disc", Size(96, 96), look.tone.face);
+    Disc(body, "disc", 104, look.tone.face);
     Icon(body, "icon", look.icon, Center(0, 4, 64, 64));
     Text(body, "caption", look.caption, Outlined(23), Bottom(0, 8, 150, 28));
-    offer.txtReward = Text(body, "txtReward", "", Outlined(22, Yellow.face), Bottom(0, -16, 120, 26));
+    offer.txtReward = Text(body, "txtReward", "", Outlined(26, Yellow.face), Bottom(0, -19, 120, 30));
     Icon(body, "ad", "icons/ad", TopRight(12, 14, 42, 42));
     offer.iconVip = Icon(body, "iconVip", "icons/crown", TopRight(12, 12, 58, 58)).Owner();
     offer.handSuggest = Hidden(TappingHand(object, "handSuggest"));
@@ -100,7 +109,7 @@ void AddBoosters(GameUIManager& manager, UIMainScreen& main)
     main.uiBooster = boosters;
     boosters.uIAnimation = panel;
 
-    Object& bar = Row(panel.Owner(), "bar", Top(16, 172, 300, 72), 22);
+    Object& bar = Row(panel.Owner(), "bar", Top(8, 180, 300, 72), 22);
     boosters.itemAutotap = AddCountdown(bar, "itemAutotap", TypeBooster::Autotap);
     boosters.itemSpeed = AddCountdown(bar, "itemSpeed", TypeBooster::Speed);
     boosters.itemX2Income = AddCountdown(bar, "itemX2Income", TypeBooster::Income);

@@ -108,7 +108,8 @@ void AddWallet(GameUIManager& manager, Object& root, Object& safeArea)
     Icon(pill, "icon", "icons/dollar", Left(22, 0, 92, 92));
     wallet.txtCoin = Text(pill, "txtCoin", "", Outlined(46), Fill(72, 4, 24, 4));
     wallet.fxAddMoney = effects::Sparkle(Node(pill, "fxAddMoney", Left(22, 0, 0, 0)));
-    wallet.txtIncome = Text(panel.Owner(), "txtIncome", "", Outlined(30, Money), Top(16, 110, 280, 38));
+    Object& rate = Pill(panel.Owner(), "rate", Top(8, 108, 176, 40), Ink).Owner();
+    wallet.txtIncome = Text(rate, "txtIncome", "", Plain(28, Money), Fill(12, 2, 12, 2));
     AddEffects(root, safeArea);
 }
 

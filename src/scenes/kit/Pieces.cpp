@@ -36,6 +36,27 @@ Image& RoundEnded(Object& parent, std::string name, Sprite sprite, Place place, 
     return image;
 }
 
+/// Keeps the icon of an amount next to its centred text, so that the two are centred as one.
+class IconBesideText : public Component {
+public:
+    Ref<Label> text;
+
+private:
+    void Start() override
+    {
+        text->changed.Add(this, &IconBesideText::Follow);
+        Follow();
+    }
+
+    void Follow()
+    {
+        const float side = Owner().Rect().Size().x;
+        const float spare = text->Owner().Rect().Size().x - text->PreferredSize().x - side * 0.2f;
+        const float shift = text->alignment == anchor::Center ? std::max(spare, 0.0f) / 2 : 0;
+        Owner().Rect().SetAnchoredPosition({side / 2 + shift, 0});
+    }
+};
+
 Object& Group(Object& parent, std::string name, Place place, LayoutGroup::Kind kind, float gap, Vec2 alignment)
 {
     Object& group = Node(parent, std::move(name), place);
@@ -120,8 +141,11 @@ Label& Amount(Object& parent, std::string name, Sprite icon, std::string text, P
 {
     const float height = place.sizeDelta.y;
     Object& row = Node(parent, "amount", place);
-    Icon(row, "icon", std::move(icon), Left(height / 2, 0, height, height));
-    return Text(row, std::move(name), std::move(text), Outlined(height * 0.7f, color), Fill(height * 1.05f, 0, 0, 0));
+    Object& picture = Icon(row, "icon", std::move(icon), Left(height / 2, 0, height, height)).Owner();
+    Label& amount
+        = Text(row, std::move(name), std::move(text), Outlined(height * 0.7f, color), Fill(height * 1.05f, 0, 0, 0));
+    picture.Add<IconBesideText>().text = amount;
+    return amount;
 }
 
 BarParts Bar(Object& parent, std::string name, Tone tone, Place place)

@@ -9,7 +9,6 @@ namespace {
 
 const Vec3 CameraRest(0, 3.25f, -5.6f);
 constexpr float CameraPitch = 17;
-constexpr float LensShift = 0.39f; ///< Lifts the picture clear of the exercise list, and keeps the walls upright.
 
 /// A champion's round is a diamond with its corners 2.5 units from his spot. On this slanted grid it passes between his
 /// neighbours and the trainers, and clear of the trainee and the walls.
@@ -39,7 +38,6 @@ void AddCamera(GymRoom& gym, Object& parent)
     view.SetLocalEuler({CameraPitch, 0, 0});
     gym.camera = view.Add<Camera>();
     gym.camera->isMain = true;
-    gym.camera->lensShift = {0, LensShift};
     gym.speedLines = Hidden(view.AddChild("fxSpeed"));
     effects::SpeedLines(*gym.speedLines);
 }

@@ -13,6 +13,7 @@
 #include "game/gym/room/PineTree.h"
 #include "game/gym/room/WorkOutRoom.h"
 #include "scenes/figure/Figure.h"
+#include "scenes/kit/Framing.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/room/GymRoom.h"
 
@@ -22,25 +23,6 @@ namespace {
 /// The off-stage figures each have a layer that only their own camera draws.
 constexpr int CustomerLayer = 9, OpponentLayer = 10, EquipmentLayer = 11;
 constexpr int ChampionLayer = 12;
-
-/// The view is lifted clear of the main screen's panel; while a reveal hides that, it settles to the middle.
-class ViewFraming : public Component {
-public:
-    Ref<Camera> camera;
-    Ref<Object> mainScreen;
-
-private:
-    void Awake() override { lifted = camera->lensShift; }
-
-    void LateUpdate() override
-    {
-        constexpr float Rate = 6;
-        const Vec2 goal = mainScreen->IsActiveSelf() ? lifted : Vec2(0);
-        camera->lensShift = Lerp(camera->lensShift, goal, Rate * Time::RealDelta());
-    }
-
-    Vec2 lifted{0};
-};
 
 /// A popup that shows a figure dims the room behind it. The room then goes without its ink lines, which pays for the
 /// figure's triangles, and for a second figure without its champions too.
@@ -158,9 +140,10 @@ void AddLivingGym(GameUIManager& manager, Object& root)
     room.uiBooster = manager.mainScreen->uiBooster;
     room.uiRewardAdsMoney = manager.uiRewardAdsMoney;
 
-    auto& framing = gym.camera->Owner().Add<ViewFraming>();
-    framing.camera = gym.camera;
-    framing.mainScreen = room.uiMainScreen;
+    auto& framing = gym.camera->Owner().Add<kit::Framing>();
+    framing.area = room.uiMainScreen;
+    framing.share = 0.42f;
+    framing.lift = 256; // Stands the trainee clear of the register.
 
     auto& background = gym.camera->Owner().Add<PopupBackground>();
     background.camera = gym.camera;

@@ -108,7 +108,7 @@ void BuildSplashScene(Object& root)
 
 void BuildToast(Object& root)
 {
-    kit::Center(0, 140, 660, 104).ApplyTo(kit::Layered(root, SortingLayer::Popup, ToastOrder));
+    kit::Center(0, -40, 600, 96).ApplyTo(kit::Layered(root, SortingLayer::Popup, ToastOrder));
     root.Add<AutoTween>(AutoTween::Kind::Pop, 1.0f, 0.25f);
     auto& toast = root.Add<ToastMess>();
     toast.backing = kit::Shade(root, "backing", kit::Fill(), kit::Ink.WithAlpha(0.92f));

@@ -198,6 +198,7 @@ void BuildScene(Object& root)
     SafeArea& safeArea = Screen(root);
     Object& screen = safeArea.Owner();
     Node(screen, "table", Everywhere()).Add<Image>().color = Night.lip;
+    Rays(screen, Size(2200, 2200), Violet.face.WithAlpha(0.4f));
 
     auto& manager = screen.Add<StoryTellingManager>();
     manager.storyPos = Node(Node(screen, "pageArea", Fill(0, 92, 0, 124)), "storyPos", Size(PageSize.x, PageSize.y));

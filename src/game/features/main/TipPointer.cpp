@@ -75,6 +75,8 @@ void TipPointer::Arrange(Object& target)
     hand->SetLocalScale({side, 1});
     hand->SetLocalPosition({center + Vec2(0.2f, -0.2f) * side * size.y, 0});
 
+    if (!bubble)
+        return;
     const Vec2 half = bubble->Rect().Size() / 2.0f;
     const bool isAbove = center.y < room.Center().y;
     const bool handIsBetween = isAbove == (side.y < 0);

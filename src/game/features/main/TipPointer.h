@@ -22,7 +22,7 @@ public:
     Ref<Object> look; ///< Holds the three parts below.
     Ref<Object> frame;
     Ref<Object> hand;
-    Ref<Object> bubble;
+    Ref<Object> bubble; ///< Optional.
     /// Optional: a button inside the control that takes its taps for as long as the tip is on.
     Ref<Object> tipButton;
 
