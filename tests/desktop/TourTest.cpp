@@ -292,8 +292,7 @@ void CheckLayout(const Driver& game)
         const Vec2 least = each.rect.min + Slack;
         const Vec2 most = each.rect.Max() - Slack;
         const bool isInSight = least.x >= 0 && least.y >= 0 && most.x <= screen.x && most.y <= floor;
-        EXPECT_TRUE(isInSight || IsExcused(game, each))
-            << each.target << " is off the screen or under the banner";
+        EXPECT_TRUE(isInSight || IsExcused(game, each)) << each.target << " is off the screen or under the banner";
     }
 }
 

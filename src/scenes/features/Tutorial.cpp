@@ -119,8 +119,7 @@ void AddFeatureTips(UITutorial& tutorial, Object& tips, GameUIManager& gym)
     screen.upgradeBtnTut = Hidden(Pressable(Node(screen.upgradeBtn->Owner(), "upgradeBtnTut")));
     PointerOf(tutorial.uiTapUpgradeBtn).tipButton = screen.upgradeBtnTut->Owner();
 
-    tutorial.uiTapSkinBtn
-        = SideTip(tips, "uiTapSkinBtn", "Gear raises your income. Try some on!", screen.equipmentBtn);
+    tutorial.uiTapSkinBtn = SideTip(tips, "uiTapSkinBtn", "Gear raises your income. Try some on!", screen.equipmentBtn);
     // The main screen only ends this tip at the level that brought it.
     screen.equipmentBtn->onClick.Add(&tutorial, [&tutorial] {
         if (tutorial.uiTapSkinBtn->IsShownOrShowing())

@@ -6,7 +6,7 @@ namespace liftora {
 void DefineLooks();
 /// The icons under "equipment/", with their textures.
 void DefineEquipmentArt();
-/// The icons under "exercises/"; the one with "_max" after the id is for an exercise at its cap.
+/// The icons under "exercises/"; those under "exercises/max/" are for an exercise at its cap.
 void DefineExerciseIcons();
 
 } // namespace liftora

@@ -121,9 +121,9 @@ void DefineEquipmentArt()
 void DefineExerciseIcons()
 {
     for (const Pictogram& picture : Pictograms) {
-        const std::string path = fmt::format("exercises/Boy_WK_{}", picture.name);
-        Sprite::Define(path, [&picture] { return ExerciseIcon(picture, Red); });
-        Sprite::Define(path + "_max", [&picture] { return ExerciseIcon(picture, Gold); });
+        const std::string id = fmt::format("Boy_WK_{}", picture.name);
+        Sprite::Define("exercises/" + id, [&picture] { return ExerciseIcon(picture, Red); });
+        Sprite::Define("exercises/max/" + id, [&picture] { return ExerciseIcon(picture, Gold); });
     }
 }
 

@@ -116,9 +116,10 @@ std::vector<Clip> Knockouts()
         Sequence({{0, Stance()}, {0.08f, Reeling()}, {0.3f, OnBack(0.62f)}, {0.48f, OnBack(0.17f)},
             {0.6f, OnBack(0.27f)}, {0.74f, OnBack(0.17f)}}),
         Sequence({{0, Stance()}, {0.08f, Reeling()}, {0.4f, seated}, {0.52f, bounced}, {0.72f, seated}}),
-        Sequence({{0, Stance()}, {0.08f, Reeling().Stage(30)}, {0.32f, OnBack(0.75f).Stage(250, {0, 0, -0.3f})},
-            {0.52f, OnBack(0.17f).Stage(335, {0, 0, -0.1f})}, {0.64f, OnBack(0.25f).Stage(340, {0, 0, -0.1f})},
-            {0.78f, OnBack(0.17f).Stage(340, {0, 0, -0.1f})}}),
+        // He spins while still upright, or his head would sweep through the winner.
+        Sequence({{0, Stance()}, {0.08f, Reeling().Stage(30)}, {0.3f, Reeling().Stage(300, {0, 0.3f, -0.2f})},
+            {0.44f, OnBack(0.62f).Stage(335, {0, 0, -0.1f})}, {0.58f, OnBack(0.17f).Stage(340, {0, 0, -0.1f})},
+            {0.68f, OnBack(0.25f).Stage(340, {0, 0, -0.1f})}, {0.8f, OnBack(0.17f).Stage(340, {0, 0, -0.1f})}}),
     };
 }
 
