@@ -10,9 +10,9 @@ namespace {
 
 PerRun<std::vector<Ref<Camera>>> runningCameras;
 
-float HalfHeightAtUnitDepth(float fieldOfView)
+float HalfHeightAtUnitDepth(const Camera& camera, float aspect)
 {
-    return std::tan(glm::radians(fieldOfView) / 2);
+    return std::tan(glm::radians(camera.fieldOfView) / 2) * std::max(camera.narrowestAspect / aspect, 1.0f);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ Mat4 Camera::View() const
 
 Mat4 Camera::Projection(float aspect) const
 {
-    const float halfHeight = HalfHeightAtUnitDepth(fieldOfView);
+    const float halfHeight = HalfHeightAtUnitDepth(*this, aspect);
     const float range = farPlane - nearPlane;
     Mat4 projection(0);
     projection[0][0] = 1 / (halfHeight * aspect);
@@ -58,7 +58,7 @@ Vec3 Camera::ScreenToWorld(Vec2 pixels, float depth) const
 {
     const Device& device = ThisDevice();
     const Vec2 centred = pixels / Vec2(device.screenSize) * 2.0f - 1.0f - lensShift;
-    const Vec2 slope = centred * Vec2(device.Aspect(), 1) * HalfHeightAtUnitDepth(fieldOfView);
+    const Vec2 slope = centred * Vec2(device.Aspect(), 1) * HalfHeightAtUnitDepth(*this, device.Aspect());
     return Owner().Position() + Owner().Rotation() * (Vec3(slope, 1) * depth);
 }
 

@@ -10,6 +10,7 @@ class Camera : public Component {
 public:
     bool isMain = false;
     float fieldOfView = 60; ///< Vertical, in degrees.
+    float narrowestAspect = 0; ///< A narrower picture keeps the width of this shape, and sees more above and below.
     float nearPlane = 0.3f;
     float farPlane = 200;
     Color background = Color::Hex(0x2b2140); ///< May be clear for a camera that draws into a panel.

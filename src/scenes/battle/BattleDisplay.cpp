@@ -10,6 +10,7 @@
 #include "game/battle/display/UIIntroFighting.h"
 #include "game/data/save/DataManager.h"
 #include "game/framework/effects/AutoHide.h"
+#include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/AutoTween.h"
 #include "game/framework/ui/SafeArea.h"
 #include "game/framework/ui/UISlider.h"
@@ -87,10 +88,21 @@ void AddHealthBars(UIInGame& display, const std::optional<Cast>& cast)
     info.txtHealthBlue = blue.healthText;
 }
 
+/// Fades its object out after a knockout, to clear the view of the ring.
+class GoneAfterKnockout : public Component {
+    void OnEnable() override
+    {
+        Listen(this, EventID::OnDeath, [this](const MessageDamage&) {
+            tween::Fade(Owner().GetOrAdd<CanvasGroup>(), 0, 0.5f).Delay(1.5f).RealTime();
+        });
+    }
+};
+
 void AddGauge(UIInGame& display)
 {
     display.touchPanel = Node(display.Owner(), "touchPanel", Bottom(0, 110, 360, 360));
     Object& panel = *display.touchPanel;
+    panel.Add<GoneAfterKnockout>();
     auto& gauge = panel.Add<RoundFight>();
     Icon(panel, "track", "battle/gauge_track", Fill());
     gauge.imgFill = Icon(panel, "imgFill", "battle/gauge_fill", Fill());

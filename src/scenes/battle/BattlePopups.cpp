@@ -121,7 +121,9 @@ void AddLosePanel(UIGameOver& popup, Object& sheet)
 
 void BuildResult(UIGameOver& popup)
 {
-    Object& sheet = Node(PopupLayer(popup, 0.9f), "sheet", Size(700, 1100));
+    // The opening's card is short, and would leave the lower half of the screen empty.
+    const float drop = *DataManager::isFirstStoryTelling ? 190 : 0;
+    Object& sheet = Node(PopupLayer(popup, 0.9f), "sheet", Center(0, -drop, 700, 1100));
     sheet.Add<ShrinkToFit>();
     popup.anim = Fading(popup);
     Rays(sheet, Top(0, 220, 640, 640), Violet.face.WithAlpha(0.6f));

@@ -11,6 +11,7 @@
 #include "game/battle/fighters/CharacterInBattle.h"
 #include "game/battle/fighters/PlayerUi3D.h"
 #include "game/data/save/DataManager.h"
+#include "game/framework/events/EventDispatcher.h"
 #include "game/framework/flow/SceneController.h"
 #include "game/gym/looks/SkinManager.h"
 #include "scenes/arena/Arena.h"
@@ -48,6 +49,18 @@ private:
     PlayerData role;
 };
 
+/// Turns the winner to where the camera swings after a knockout.
+class CurtainCall : public Component {
+    void OnEnable() override
+    {
+        Listen(this, EventID::OnDeath, [this](const MessageDamage& death) {
+            constexpr float TowardsCamera = 55, Wait = 1.8f, TurnTime = 0.9f;
+            if (death.victim.Get() != &Owner())
+                tween::LocalRotate(Owner(), {0, TowardsCamera, 0}, TurnTime).Delay(Wait).RealTime();
+        });
+    }
+};
+
 Figure AddBoxer(Object& object, TeamType team, const std::optional<Cast>& cast)
 {
     const Figure figure = AddFighter(object, team);
@@ -70,7 +83,8 @@ CharacterInBattle& AddCombatant(Object& root, TeamType team, const std::optional
     fighter.currentTeam = team;
     fighter.percentSpeedBase = SecondsPerExtraAttack;
     fighter.fxFinish = kit::Hidden(object.AddChild("fxFinish"));
-    effects::FinisherAura(*fighter.fxFinish, team == TeamType::Red ? kit::Yellow.face : kit::Violet.face);
+    effects::FinisherAura(*fighter.fxFinish, team == TeamType::Red ? kit::Yellow.face : Color::Hex(0xff7a3d));
+    object.Add<CurtainCall>();
     object.Add<SphereCollider>().center = {0, 0.4f, -0.8f};
     return fighter;
 }
@@ -78,7 +92,7 @@ CharacterInBattle& AddCombatant(Object& root, TeamType team, const std::optional
 kit::Framing& AddCamera(Object& root)
 {
     auto& rig = root.AddChild("CameraRig").Add<CameraManager>();
-    rig.posMoveCamWin = {0, 0.5f, 0};
+    rig.posMoveCamWin = {0, 0.1f, 0};
 
     Object& mount = rig.Owner().AddChild("mount");
     mount.SetLocalPosition({0, 2.2f, -5.3f});

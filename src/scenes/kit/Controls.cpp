@@ -83,7 +83,7 @@ ButtonParts TextButton(Object& parent, std::string name, std::string text, Place
 
 ButtonParts CloseButton(Object& card, std::string name)
 {
-    return IconButton(card, std::move(name), Red, "icons/close", TopRight(22, 14, 74, 74));
+    return IconButton(card, std::move(name), Red, "icons/close", TopRight(22, 14, 78, 78));
 }
 
 Object& Badge(Object& parent, std::string name, std::string text)

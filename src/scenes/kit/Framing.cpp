@@ -1,19 +1,13 @@
 #include "scenes/kit/Framing.h"
 
-#include "engine/device/Device.h"
-
-#include <cmath>
-
 namespace liftora::kit {
 
 void Framing::LateUpdate()
 {
-    constexpr float ReferenceView = 60; // Degrees, over the reference height.
     constexpr float SettlingRate = 6;
 
     auto& camera = Owner().Require<Camera>();
-    const float tallness = std::max(Canvas::Reference.x / Canvas::Reference.y / ThisDevice().Aspect(), 1.0f);
-    camera.fieldOfView = 2 * glm::degrees(std::atan(std::tan(glm::radians(ReferenceView / 2)) * tallness));
+    camera.narrowestAspect = Canvas::Reference.x / Canvas::Reference.y;
 
     float goal = 0;
     if (area->IsActiveSelf()) {

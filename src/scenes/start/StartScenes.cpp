@@ -44,8 +44,8 @@ Splash BuildSplash(Object& parent, std::string statusName, std::string barName)
     kit::Tag(logo, "motto", kit::Red, "TRAIN. FIGHT. WIN.", kit::Center(0, -104, 380, 60));
 
     Label& status
-        = kit::Text(parent, std::move(statusName), "LOADING...", kit::Outlined(34), kit::Bottom(0, 250, 620, 48));
-    const kit::BarParts bar = kit::Bar(parent, std::move(barName), kit::Yellow, kit::Bottom(0, 196, 560, 50));
+        = kit::Text(parent, std::move(statusName), "LOADING...", kit::Outlined(34), kit::Center(0, -390, 620, 48));
+    const kit::BarParts bar = kit::Bar(parent, std::move(barName), kit::Yellow, kit::Center(0, -444, 560, 50));
     bar.fill.fillAmount = 0;
     return {background, hero, status, bar};
 }

@@ -219,7 +219,9 @@ TEST(ShippedCatalogs, HoldTheWholeGame)
         EXPECT_EQ(std::ranges::find(customer->dataWeights, "Yes", &DataWeight::Ft) - customer->dataWeights.begin(), 2);
     }
     for (const auto& exercise : catalogs.exercises->list)
-        EXPECT_TRUE(exercise->spIcon.Path().ends_with(exercise->id) && exercise->spIconMax.Exists()) << exercise->id;
+        EXPECT_TRUE(exercise->spIcon.Path().ends_with(exercise->id)
+            && exercise->spIconMax.Path().ends_with(exercise->id) && exercise->spIconMax.Exists())
+            << exercise->id;
     for (const auto& rank : catalogs.ranks->list)
         EXPECT_TRUE(rank->icon.Exists());
 }
