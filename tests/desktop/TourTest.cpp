@@ -228,7 +228,7 @@ std::vector<Trip> Trips()
                 {"hit", {PunchUntil("objHit")}, 0.12, true},
                 {"finisher", {PunchUntil("fxFinish")}, 0.5},
                 {"knockout", {PunchUntil("objKo")}, 1.2, true},
-                {"knockout-camera", {}, 2.2, true},
+                {"knockout-camera", {}, 1.7, true},
                 {"victory", {Until("panelWin")}, 1.5, true},
             }},
         {"Loss", Progress{.level = 3, .lvBoss = 2}, {.prefs = {loginClaimed}},

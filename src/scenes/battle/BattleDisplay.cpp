@@ -88,12 +88,12 @@ void AddHealthBars(UIInGame& display, const std::optional<Cast>& cast)
     info.txtHealthBlue = blue.healthText;
 }
 
-/// Fades its object out after a knockout, to clear the view of the ring.
-class GoneAfterKnockout : public Component {
+/// Fades its object after a knockout, to clear the view of the ring. It stays just visible, as it still takes taps.
+class FaintAfterKnockout : public Component {
     void OnEnable() override
     {
         Listen(this, EventID::OnDeath, [this](const MessageDamage&) {
-            tween::Fade(Owner().GetOrAdd<CanvasGroup>(), 0, 0.5f).Delay(1.5f).RealTime();
+            tween::Fade(Owner().GetOrAdd<CanvasGroup>(), 0.1f, 0.5f).Delay(1.5f).RealTime();
         });
     }
 };
@@ -102,7 +102,7 @@ void AddGauge(UIInGame& display)
 {
     display.touchPanel = Node(display.Owner(), "touchPanel", Bottom(0, 110, 360, 360));
     Object& panel = *display.touchPanel;
-    panel.Add<GoneAfterKnockout>();
+    panel.Add<FaintAfterKnockout>();
     auto& gauge = panel.Add<RoundFight>();
     Icon(panel, "track", "battle/gauge_track", Fill());
     gauge.imgFill = Icon(panel, "imgFill", "battle/gauge_fill", Fill());
