@@ -36,10 +36,10 @@ void BuildFullScreenAd(Object& root)
     Rays(poster, Center(0, -10, 560, 560), colors::White.WithAlpha(0.35f));
     Pulse(Icon(poster, "picture", campaign.icon, Center(0, -10, 320, 320)).Owner());
     Text(poster, "line", campaign.line, Outlined(38).Wrapped(), Bottom(0, 190, 540, 110));
-    Tag(poster, "brand", Yellow, "LIFTORA", Bottom(0, 80, 300, 76));
+    Text(poster, "brand", "LIFTORA", Outlined(56, Yellow.face), Bottom(0, 80, 300, 76));
 
     Text(root, "mark", "AD", Outlined(30, Grey.face), TopLeft(66, 70, 80, 44));
-    IconButton(root, "closeBtn", Grey, "icons/close", TopRight(70, 70, 80, 80));
+    IconButton(root, "closeBtn", Red, "icons/close", TopRight(70, 70, 80, 80));
     Text(root, "countdown", "", Outlined(34), Center(0, -510, 620, 50));
     Bar(root, "progress", Yellow, Center(0, -566, 560, 36));
 }

@@ -112,8 +112,8 @@ void AddLosePanel(UIGameOver& popup, Object& sheet)
     const float height = isScripted ? 230 : 410;
     Object& holder = Node(*popup.panelLose, "holder", Bottom(0, 670 - height / 2, 680, height + 100));
     Object& card = TitledCard(holder, "card", "DEFEAT", {600, height}, Blue);
-    Text(card, "advice", isScripted ? "The champion has fallen..." : "Train harder, and keep tapping!",
-        Plain(36).Wrapped(), TopStrip(isScripted ? 130 : 112, 80, 40));
+    Text(card, "advice", isScripted ? "The champion has fallen..." : "Train harder, and keep tapping!", Plain(36),
+        TopStrip(isScripted ? 130 : 112, 80, 40));
     if (!isScripted)
         popup.rewardTexts.push_back(Amount(card, "txtReward", "icons/dollar", "", Top(0, 200, 280, 72)));
     popup.loseBackBtn = kit::Button(card, "loseBackBtn", Green, "BACK TO GYM", Bottom(0, 86, 380, 96));

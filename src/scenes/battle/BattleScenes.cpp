@@ -92,7 +92,7 @@ CharacterInBattle& AddCombatant(Object& root, TeamType team, const std::optional
 kit::Framing& AddCamera(Object& root)
 {
     auto& rig = root.AddChild("CameraRig").Add<CameraManager>();
-    rig.posMoveCamWin = {0, 0.1f, 0};
+    rig.posMoveCamWin = {1, 0.2f, 0.2f}; // Back and aside, to take in the fallen fighter too.
 
     Object& mount = rig.Owner().AddChild("mount");
     mount.SetLocalPosition({0, 2.2f, -5.3f});

@@ -42,6 +42,7 @@ private:
 /// Appends a frame to the page and gives its inside, which clips what is put there.
 Object& AddFrame(PageStory& page, Place place, Sound sound)
 {
+    Node(page.Owner(), "blank", place).Add<Image>().color = Sand.face;
     auto& border = Node(page.Owner(), "frame", place).Add<Image>();
     border.color = Ink;
     Object& frame = Hidden(border.Owner());
