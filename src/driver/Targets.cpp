@@ -45,6 +45,11 @@ std::vector<Object*> MatchStep(const Object& within, std::string_view step)
     return *index < found.size() ? std::vector{found[*index]} : std::vector<Object*>{};
 }
 
+bool HasUsableName(const Object& object)
+{
+    return !object.Name().empty() && object.Name().find_first_of("/[ ") == std::string::npos;
+}
+
 std::string StepTo(const Object& within, const Object& object, const std::string& name)
 {
     const std::vector<Object*> matches = MatchStep(within, name);
@@ -55,10 +60,10 @@ std::string StepTo(const Object& within, const Object& object, const std::string
 /// The first of the game's own classes on the object that says more than "it is a panel" or "it is a button".
 std::string GameClassOf(const Object& object)
 {
-    static constexpr std::string_view Common[] = {"UIAnimation", "ButtonController", "SafeArea"};
+    static constexpr std::string_view Common[] = {"UIAnimation", "AutoTween", "ButtonController", "CanvasScalerMatch", "SafeArea", "ShrinkToFit"};
     for (const auto& entry : object.Components()) {
         const Component& component = *entry;
-        const std::string name = component.ClassName();
+        std::string name = component.ClassName();
         if (!TypeName(typeid(component)).starts_with("engine::") && name.find('<') == std::string::npos
             && std::ranges::count(Common, name) == 0)
             return name;
@@ -83,11 +88,16 @@ std::vector<Object*> MatchTarget(std::string_view target)
 
 std::string TargetOf(Object& object)
 {
-    const bool nameIsUsable = !object.Name().empty() && object.Name().find_first_of("/[ ") == std::string::npos;
-    const std::string name = nameIsUsable ? object.Name() : object.Components().at(0)->ClassName();
-    for (const Object* holder = object.Parent(); holder; holder = holder->Parent()) {
-        if (const std::string holderClass = GameClassOf(*holder); !holderClass.empty())
-            return StepTo(Scenes::World(), *holder, holderClass) + "/" + StepTo(*holder, object, name);
+    const std::string name = HasUsableName(object) ? object.Name() : object.Components().at(0)->ClassName();
+    Object& parent = *object.Parent();
+    for (const Object* holder = &parent; holder; holder = holder->Parent()) {
+        const std::string holderClass = GameClassOf(*holder);
+        if (holderClass.empty())
+            continue;
+        // "shopBtn/label" says more than "label[4]".
+        if (holder != &parent && HasUsableName(parent) && MatchStep(*holder, name).size() > 1)
+            return TargetOf(parent) + "/" + StepTo(parent, object, name);
+        return StepTo(Scenes::World(), *holder, holderClass) + "/" + StepTo(*holder, object, name);
     }
     return StepTo(Scenes::World(), object, name);
 }

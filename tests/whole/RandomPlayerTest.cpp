@@ -172,6 +172,10 @@ TEST_P(AnyPlay, KeepsTheMoneySoundAndAWayBackToTheGym)
         ASSERT_EQ(game.Faults(), 0) << "seed " << seed << ", input " << input;
         ASSERT_TRUE(std::isfinite(game.Coin()) && game.Coin() >= 0) << "seed " << seed << ", input " << input;
         if (input % InputsBetweenWaysBack == 0) {
+            for (const Driver::Seen& button : game.Buttons())
+                ASSERT_EQ(game.CanTap(button.target), button.reachable) << button.target;
+            for (const Driver::Seen& text : game.Texts())
+                ASSERT_EQ(game.Text(text.target), text.text) << text.target;
             ASSERT_TRUE(player.FindsTheWayBackToTheGym()) << "seed " << seed << ", input " << input << ": stuck in "
                                                           << game.Scene() << testing::PrintToString(game.Popups());
         }
