@@ -44,7 +44,7 @@ Box Atlas::Place(const Sprite& sprite, float width)
 {
     SpriteEntry& entry = Entry(sprite);
     const Vec2 shape = entry.svg.Size();
-    const float widest = float(side / 2 - 4) * std::min(1.0f, shape.x / shape.y);
+    const float widest = (float(side) / 2 - 4) * std::min(1.0f, shape.x / shape.y);
     width = std::max(std::round(std::min(widest, width)), 1.0f);
     for (const auto& [rasterWidth, place] : entry.rasters) {
         if (float(rasterWidth) * MostStretch >= width && float(rasterWidth) <= width * MostShrink)

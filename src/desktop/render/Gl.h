@@ -45,6 +45,7 @@ using Rgba = std::array<std::uint8_t, 4>;
 
 inline Rgba Pack(Color color)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too hot for a call to lround.
     const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -71,7 +71,7 @@ public:
     DateTime operator+(TimeSpan span) const { return FromTicks(ticks + span.ticks); }
     DateTime operator-(TimeSpan span) const { return FromTicks(ticks - span.ticks); }
     TimeSpan operator-(DateTime other) const { return {ticks - other.ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr): a false alarm in 14.
 
 private:
     std::int64_t ticks = 0;

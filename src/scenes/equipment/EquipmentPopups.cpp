@@ -21,7 +21,8 @@ float ColumnX(int index)
 
 Place TilePlace(int id)
 {
-    return Top(ColumnX(id), 676 + 240 * float(id / 5), 122, 230);
+    const int row = id / 5;
+    return Top(ColumnX(id), 676 + 240 * float(row), 122, 230);
 }
 
 /// Returns the bar's track.

@@ -60,7 +60,7 @@ Figure HandlesOf(const FigureModel& model, SkinManager* skin = nullptr)
 
 MaterialRef ShareMaterial(const std::vector<Ref<Object>>& models)
 {
-    const auto material = std::make_shared<Material>();
+    auto material = std::make_shared<Material>();
     for (const Ref<Object>& model : models)
         model->Require<MeshRenderer>().materials = {material};
     return material;
@@ -109,6 +109,7 @@ void AddWearEffects(Object& root, const FigureModel& model)
 std::vector<MaterialRef> NewMaterials(int count)
 {
     std::vector<MaterialRef> materials;
+    materials.reserve(count);
     for (int i = 0; i < count; ++i)
         materials.push_back(std::make_shared<Material>());
     return materials;

@@ -18,7 +18,7 @@ std::string Rounded(float x, float y, float width, float height, float radius, C
 /// `slice` is the borders, "left top right bottom"; `draw` gives the shapes.
 Sprite Shape(const std::string& name, Vec2 size, std::string_view slice, std::function<std::string()> draw)
 {
-    const Sprite sprite = "kit/" + name;
+    Sprite sprite = "kit/" + name;
     if (!sprite.Exists()) {
         Sprite::Define(sprite.Path(), [=] {
             return fmt::format(

@@ -31,9 +31,10 @@ void DrawSkyline(Drawing& picture, std::uint32_t walls, std::uint32_t windows)
         const float top = 130 + float(block * 37 % 55);
         picture.Patch(D::Rounded(left, top, 48, 200, 2), walls);
         for (int pane = 0; pane < 10; ++pane) {
+            const int floor = pane / 2;
             if ((pane + block) % 3 != 0)
                 picture.Patch(
-                    D::Rounded(left + 9 + float(pane % 2) * 20, top + 10 + float(pane / 2) * 20, 10, 11, 2), windows);
+                    D::Rounded(left + 9 + float(pane % 2) * 20, top + 10 + float(floor) * 20, 10, 11, 2), windows);
         }
     }
 }

@@ -54,6 +54,7 @@ int GameConfig::ByLevel(int level, int rank, int base) const
 std::vector<BossData> GameConfig::GetBossDatasByLevel(int rank) const
 {
     std::vector<BossData> rows;
+    rows.reserve(std::max(bossInRank, 0));
     for (int level = 0; level < bossInRank; ++level)
         rows.push_back({level + 1, GetBossHealthByLevel(level, rank), GetBossDamageByLevel(level, rank)});
     return rows;

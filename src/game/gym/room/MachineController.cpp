@@ -123,6 +123,7 @@ void MachineController::FindAllLevelAndLevel1Object()
 {
     const auto find = [this](const std::vector<std::string>& names) {
         std::vector<Ref<Object>> objects;
+        objects.reserve(names.size());
         for (const std::string& name : names)
             objects.emplace_back(FindObjectInChildren(Owner(), name));
         return objects;

@@ -52,11 +52,13 @@ Pose HoldHead(float phase)
 std::vector<Clip> Variants(int count, float length, const std::vector<Motion>& pool)
 {
     std::vector<Clip> distinct;
+    distinct.reserve(2 * pool.size());
     for (const Motion motion : pool)
         distinct.push_back(Cycle(length, motion));
     for (const Motion motion : pool)
         distinct.push_back(Cycle(length, [motion](float phase) { return motion(phase).Flipped(); }));
     std::vector<Clip> clips;
+    clips.reserve(count);
     for (int i = 0; i < count; ++i)
         clips.push_back(distinct[i % distinct.size()]);
     return clips;

@@ -20,6 +20,7 @@ Mesh MakeGarment(const std::vector<ShapeMaker>& parts, Detail detail)
 {
     const auto make = [&](float muscle) {
         std::vector<Shape> shapes;
+        shapes.reserve(parts.size());
         for (const ShapeMaker& part : parts)
             shapes.push_back(part({muscle, detail}));
         return Shape::Parts(shapes);
