@@ -60,7 +60,8 @@ std::string StepTo(const Object& within, const Object& object, const std::string
 /// The first of the game's own classes on the object that says more than "it is a panel" or "it is a button".
 std::string GameClassOf(const Object& object)
 {
-    static constexpr std::string_view Common[] = {"UIAnimation", "AutoTween", "ButtonController", "CanvasScalerMatch", "SafeArea", "ShrinkToFit"};
+    static constexpr std::string_view Common[]
+        = {"UIAnimation", "AutoTween", "ButtonController", "CanvasScalerMatch", "SafeArea", "ShrinkToFit"};
     for (const auto& entry : object.Components()) {
         const Component& component = *entry;
         std::string name = component.ClassName();
