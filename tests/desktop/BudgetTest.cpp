@@ -29,12 +29,17 @@ TEST(Budget, HoldsForTheFullestGymAndThePopupsThatShowFiguresOverIt)
     Screenshot shot;
     const auto check = [&](const char* screen) {
         game.Wait(1);
+        int triangles = 0;
+        int drawCalls = 0;
         for (const float turn : {-40, -20, 0, 20, 40}) {
             CameraIdleManager::Instance->camDrag->SetLocalEuler({0, turn, 0});
             shot.Take();
             EXPECT_LE(shot.Stats().triangles, 60'000) << screen << " at " << turn;
             EXPECT_LE(shot.Stats().drawCalls, 80) << screen << " at " << turn;
+            triangles = std::max(triangles, shot.Stats().triangles);
+            drawCalls = std::max(drawCalls, shot.Stats().drawCalls);
         }
+        fmt::print("{}: at most {} triangles in {} draw calls\n", screen, triangles, drawCalls);
         game.Back();
     };
     check("the gym");
