@@ -64,7 +64,7 @@ TipPointer& PointerOf(const Ref<UIAnimation>& tip)
 /// For a button at the side of the gym. Its words stay overhead, since beside the button they would hide the trainee.
 UIAnimation& SideTip(Object& tips, std::string name, std::string text, Ref<engine::Button> button)
 {
-    UIAnimation& tip = ButtonTip(tips, std::move(name), std::move(text), std::move(button));
+    UIAnimation& tip = ButtonTip(tips, std::move(name), std::move(text), button);
     Top(44, 200, 430, 116).ApplyTo(*std::exchange(PointerOf(tip).bubble, nullptr));
     return tip;
 }
