@@ -83,11 +83,14 @@ TEST(Story, SkipJumpsToTheFinishedLastPageAndARereadingIsNotReported)
 
 TEST(Story, AReplayKeepsTheRegisterAndDoesNotPayTheTimeAwayAgain)
 {
-    Driver game = InGym({.level = 5, .secondsAway = 3600});
+    // The income-speed upgrade runs the gym's clock fast, and the comic must not inherit it.
+    Driver game = InGym({.level = 5, .secondsAway = 3600}, {.prefs = {{"KEY_INCOME_SPEED_BONUS_LEVEL", 10}}});
     ASSERT_TAP(game, "UiOffline/closeBtn");
     ASSERT_TAP(game, "UIDailyLogin/claimBtn");
     game.Wait(10);
     game.Back(); // The daily login, which follows the offline earnings.
+    const float gymScale = Time::Scale();
+    ASSERT_GT(gymScale, 1);
     PostEvent(EventID::OnUseBooster, MessengerBooster{TypeBooster::Speed, true});
     ASSERT_TAP(game, "settingBtn");
     ASSERT_TAP(game, "storyBtn");
@@ -102,7 +105,7 @@ TEST(Story, AReplayKeepsTheRegisterAndDoesNotPayTheTimeAwayAgain)
     EnterGym(game);
     game.Wait(3);
     EXPECT_FALSE(game.Find("UiOffline"));
-    EXPECT_EQ(Time::Scale(), 1) << "the booster must not outlive its countdown";
+    EXPECT_EQ(Time::Scale(), gymScale) << "the booster must not outlive its countdown";
     ASSERT_GE(deposits, 2);
     ASSERT_TAP(game, "DollarDeposit");
     game.Wait(3);
