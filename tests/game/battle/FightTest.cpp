@@ -1,6 +1,7 @@
 #include "support/Fight.h"
 
 #include "engine/world/Animator.h"
+#include "game/battle/arena/AudienceController.h"
 #include "game/battle/fighters/CharacterInBattle.h"
 #include "game/battle/popups/UIFighting.h"
 #include "game/battle/popups/UIGameOver.h"
@@ -98,6 +99,30 @@ TEST(Fight, TheFinisherSlowsTimeUntilTheResult)
     game.Wait(2);
     EXPECT_EQ(GameStateManager::CurrentState(), GameState::Complete);
     EXPECT_EQ(game.Text("txtHealthBlue"), "0");
+}
+
+TEST(Fight, ABlowMakesItsVictimFlinchAndTheCrowdAnswer)
+{
+    Driver game = InFight();
+    const CharacterInBattle& opponent = Fighter(game, "Opponent");
+    const float health = opponent.Health();
+    for (int frame = 0; frame < 600 && opponent.Health() == health; frame += 10) {
+        ASSERT_TRUE(game.Tap("fightButton"));
+        game.Frames(8);
+    }
+    ASSERT_LT(opponent.Health(), health) << "no blow landed";
+    game.Frames(2);
+
+    const auto playing = [](const std::vector<Animator*>& animators, std::string_view state) {
+        return std::ranges::count_if(animators, [state](const Animator* each) { return each->StateName() == state; });
+    };
+    EXPECT_EQ(playing(game.Find("Opponent")->AllInChildren<Animator>(), "Flinch"), 1);
+    EXPECT_EQ(playing(game.Find("Player")->AllInChildren<Animator>(), "Flinch"), 0);
+    std::vector<Animator*> crowd;
+    for (const AudienceController* leader : Scenes::FindAll<AudienceController>())
+        crowd.push_back(&*leader->anim);
+    ASSERT_FALSE(crowd.empty());
+    EXPECT_EQ(playing(crowd, "Applause"), std::ssize(crowd));
 }
 
 TEST(Fight, TapsAfterAKnockoutRearmNobody)
