@@ -1,5 +1,6 @@
 #include "game/data/save/DataManager.h"
 #include "game/features/offers/ThemeManager.h"
+#include "game/features/treasure/TreasureBoxManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/gym/equipment/ButtonSkin.h"
 #include "game/gym/equipment/EquipmentManager.h"
@@ -58,6 +59,64 @@ TEST(Equipment, IsCraftedWornPaysItsShareAndSurvivesAKill)
     EXPECT_TRUE(game.Find("Trainee")->Require<EffectSkinManager>().paHart->IsPlaying());
     game.Wait(4);
     EXPECT_DOUBLE_EQ(CharacterIdle::Instance->finalIncome, income);
+}
+
+/// What shows a worn item of each type on a figure.
+const Object& ShownItem(const FigureOutfit& figure, EquipmentType type)
+{
+    switch (type) {
+    case EquipmentType::Shoes:
+        return figure.shoeMeshNew->Owner();
+    case EquipmentType::Gauntlet:
+        return figure.gloveMesh->Owner();
+    case EquipmentType::Hat:
+        return *figure.objHat;
+    case EquipmentType::Headphone:
+        return *figure.objHeadphone;
+    case EquipmentType::Clothes:
+        return figure.pantMeshNew->Owner();
+    }
+    throw std::invalid_argument("no such type");
+}
+
+TEST(Equipment, PiecesFromABoxAreCraftedIntoWhatTheTraineeWearsAndPaidForAfterAKill)
+{
+    // Every item but the first customer's is finished, so that the box can only hold his.
+    const std::string othersFinished = "[0,10,10,10,10,10,10,10,10,10]";
+    Values prefs;
+    for (const char* type : {"SHOES", "GAUNTLET", "HAT", "HEADPHONE", "CLOTHES"})
+        prefs.emplace(fmt::format("KEY_LIST_CURRENT_{}_LEVEL", type), othersFinished);
+    Driver game = WithEquipment(prefs);
+    ASSERT_TAP(game, "treasureBtn");
+    ASSERT_TAP(game, "UIDailyTreasureBox/freeBtn");
+    ASSERT_TRUE(game.WaitFor("UIDailyTreasureBox/claimBtn"));
+    ASSERT_TAP(game, "UIDailyTreasureBox/claimBtn");
+    game.Back();
+    const EquipmentType type = TreasureBoxManager::Instance->randomRewardType;
+    EXPECT_EQ(EquipmentManager::Instance->ProgressOf(type, 0).pieces, 5);
+
+    ASSERT_TAP(game, "UIMainScreen/equipmentBtn");
+    ASSERT_TAP(game, fmt::format("ButtonEquipmentType[{}]", int(type)));
+    ASSERT_TAP(game, "ItemEquipment[0]");
+    ASSERT_TAP(game, "craftBtn");
+    ASSERT_TAP(game, "UIEquipment/closeBtn");
+
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const EquipmentProgress progress = EquipmentManager::Instance->ProgressOf(type, 0);
+        EXPECT_EQ(progress.level, 1);
+        EXPECT_EQ(progress.pieces, 0);
+        EXPECT_TRUE(progress.isWorn);
+        EXPECT_TRUE(ShownItem(game.Find("Trainee")->Require<SkinManager>(), type).IsActive());
+        game.Wait(4);
+        const double income = DataManager::CurrentPlayer()->totalIncome;
+        EXPECT_DOUBLE_EQ(CharacterIdle::Instance->finalIncome, income + income * double(0.02f));
+    };
+    check("at once");
+    game.Kill();
+    game.Relaunch();
+    EnterGym(game);
+    check("after a kill");
 }
 
 TEST(Equipment, MendsItsStoredLists)
