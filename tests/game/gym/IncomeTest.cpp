@@ -2,6 +2,7 @@
 
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
+#include "game/data/save/SaveDocument.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/flow/SceneController.h"
 #include "game/gym/income/CharacterIdle.h"
@@ -124,16 +125,23 @@ TEST(Wallet, CreditsMoneyInFlightExactlyOnceWhateverBecomesOfIt)
 TEST(Wallet, SavesMoneyInFlightAndReportsEachSourceWithinLimits)
 {
     Driver game = InGym();
+    ClaimMoney(50, CoinPosition::Quiz);
+    game.Frames(2);
+    game.Away(1);
+    EXPECT_EQ(ReadSaveDocument(game.Prefs().GetString(DataManager::KEY_SAVE_GAME_DATA)).user.coin, 150);
+
+    game.Wait(3);
+    game.TakeEvents();
     ClaimMoney(1e12, CoinPosition::Offline);
     game.Relaunch();
     const auto earned = game.TakeEvents("coin_earn");
-    ASSERT_EQ(earned.size(), 2u);
-    EXPECT_EQ(earned[1].parameters[0], (AnalyticsParameter{"position", "Offline"}));
-    EXPECT_EQ(std::visit([](auto value) { return fmt::format("{}", value); }, earned[1].parameters[1].value),
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(earned[0].parameters[0], (AnalyticsParameter{"position", "Offline"}));
+    EXPECT_EQ(std::visit([](auto value) { return fmt::format("{}", value); }, earned[0].parameters[1].value),
         std::to_string(INT_MAX));
 
     EnterGym(game);
-    EXPECT_EQ(game.Coin(), 1e12 + 200);
+    EXPECT_EQ(game.Coin(), 1e12 + 250);
     CoinManager::Add(-1e13, CoinPosition::UpgradeEx);
     EXPECT_EQ(game.Coin(), 0);
 }
