@@ -9,6 +9,8 @@
 #include "game/gym/upgrades/UiOffline.h"
 #include "game/gym/upgrades/UpgradeType.h"
 
+#include <set>
+
 namespace liftora {
 namespace {
 
@@ -52,7 +54,7 @@ TEST_P(FirstStretch, EarnsBuysEverythingAndIsPaidForTwoHoursAway)
     EXPECT_EQ(game.Count("dollarRegister"), hasRegister ? 1 : 0);
 
     // Earns, and collects what the register holds.
-    const double gift = game.Coin();
+    const double gift = game.Coin(); // All that a new player has: the gym's gift at each load.
     if (hasRegister) {
         ASSERT_TRUE(game.WaitFor("DollarDeposit/claimDollarBtn"));
         ASSERT_TAP(game, "DollarDeposit/claimDollarBtn");
