@@ -66,6 +66,23 @@ TEST(EventBus, APostKeepsTheListThatItStartedWith)
     EXPECT_EQ(ear.heard, "ab");
 }
 
+TEST(EventBus, AHandlerMayJoinLaterTablesAndOtherEventsDuringAPost)
+{
+    const Driver stage = EmptyStage();
+    Ear& ear = Make<Ear>();
+    RegisterListener(Event, {&ear, [&ear] {
+                                 RegisterListener(Event, {&ear, &Ear::B}, DispatcherType::Late);
+                                 // Enough new events to move whatever holds them.
+                                 for (int other = 1000; other < 1100; ++other)
+                                     RegisterListener(EventID(other), {&ear, &Ear::A});
+                             }});
+    RegisterListener(Event, {&ear, &Ear::A});
+    PostEvent(Event);
+    EXPECT_EQ(ear.heard, "ab");
+    PostEvent(EventID(1099));
+    EXPECT_EQ(ear.heard, "aba");
+}
+
 TEST(EventBus, HandsOverThePayloadItselfAndRefusesAnother)
 {
     const Driver stage = EmptyStage();

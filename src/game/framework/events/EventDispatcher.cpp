@@ -1,5 +1,7 @@
 #include "game/framework/events/EventDispatcher.h"
 
+#include <algorithm>
+
 namespace liftora {
 
 void EventDispatcher::Awake()
@@ -12,9 +14,15 @@ void EventDispatcher::Awake()
 
 void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback, DispatcherType eventType)
 {
-    if (std::size_t(eventType) >= tables.size())
+    const auto table = std::size_t(eventType);
+    if (table >= std::tuple_size_v<Tables>)
         return;
-    Listeners& entry = tables[std::size_t(eventType)][eventID];
+    Tables* tables = Find(eventID);
+    if (!tables) {
+        const auto place = std::ranges::upper_bound(events, eventID, {}, &decltype(events)::value_type::first);
+        tables = events.insert(place, {eventID, std::make_unique<Tables>()})->second.get();
+    }
+    Listeners& entry = (*tables)[table];
     auto next = entry ? *entry : std::vector<EventCallback>();
     next.push_back(std::move(callback));
     entry = std::make_shared<const std::vector<EventCallback>>(std::move(next));
@@ -22,28 +30,30 @@ void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback, 
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback)
 {
-    for (auto& table : tables) {
-        const auto entry = table.find(eventID);
-        if (entry == table.end())
+    Tables* tables = Find(eventID);
+    if (!tables)
+        return;
+    for (Listeners& entry : *tables) {
+        if (!entry)
             continue;
-        auto next = *entry->second;
+        auto next = *entry;
         const auto last = std::find(next.rbegin(), next.rend(), callback);
         if (last == next.rend())
             continue;
         next.erase(std::next(last).base());
-        entry->second = std::make_shared<const std::vector<EventCallback>>(std::move(next));
+        entry = next.empty() ? nullptr : std::make_shared<const std::vector<EventCallback>>(std::move(next));
     }
 }
 
 void EventDispatcher::PostEvent(EventID eventID, const Payload& param)
 {
-    for (auto& table : tables) {
-        const auto entry = table.find(eventID);
-        if (entry == table.end())
+    const Tables* tables = Find(eventID);
+    if (!tables)
+        return;
+    for (const Listeners& entry : *tables) {
+        if (!entry)
             continue;
-        const Listeners running = entry->second;
-        if (running->empty())
-            table.erase(entry);
+        const Listeners running = entry;
         for (const EventCallback& callback : *running)
             callback(param);
     }
@@ -51,8 +61,14 @@ void EventDispatcher::PostEvent(EventID eventID, const Payload& param)
 
 void EventDispatcher::ClearAllListener()
 {
-    for (auto& table : tables)
-        table.clear();
+    for (auto& [eventID, tables] : events)
+        *tables = {};
+}
+
+EventDispatcher::Tables* EventDispatcher::Find(EventID eventID)
+{
+    const auto found = std::ranges::lower_bound(events, eventID, {}, &decltype(events)::value_type::first);
+    return found != events.end() && found->first == eventID ? found->second.get() : nullptr;
 }
 
 void RegisterListener(EventID eventID, EventCallback callback, DispatcherType eventType)

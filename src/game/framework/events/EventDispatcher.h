@@ -4,8 +4,9 @@
 #include "game/framework/events/EventCallback.h"
 #include "game/framework/events/EventID.h"
 
+#include <array>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace liftora {
@@ -32,10 +33,17 @@ public:
 private:
     /// Replaced, never edited, so that a post under way keeps the list that it started with.
     using Listeners = std::shared_ptr<const std::vector<EventCallback>>;
+    /// By `DispatcherType`; null for a table without listeners.
+    using Tables = std::array<Listeners, 3>;
 
     void Awake() override;
 
-    std::array<std::unordered_map<EventID, Listeners>, 3> tables; ///< By `DispatcherType`.
+    /// The tables of `eventID`, or null when it never had a listener.
+    Tables* Find(EventID eventID);
+
+    /// Sorted by event; one look-up finds all three tables of an event. An entry is never erased and never moves, so
+    /// a post may hold it while its handlers register more. A search of a few dozen entries beats hashing here.
+    std::vector<std::pair<EventID, std::unique_ptr<Tables>>> events;
 };
 
 /// Registers until `RemoveListener` or the listener's end. Makes the bus when there is none.
