@@ -1,6 +1,7 @@
 #include "support/Testing.h"
 
 #include "engine/core/Timer.h"
+#include "engine/world/AudioSource.h"
 
 namespace liftora {
 namespace {
@@ -204,19 +205,20 @@ TEST_F(Runtime, GameTimeFollowsTheScaleAndSeesLittleOfAStall)
 
 TEST_F(Runtime, FaultsAreCountedAndTheFrameGoesOn)
 {
-    ExpectFaults(4);
+    ExpectFaults(5);
     Actor& actor = NewActor();
     actor.StartRoutine(actor.Nest());
     actor.After(0, [] { Template("UI/Nothing").Create(); });
     Scenes::Load("Nowhere");
     Scenes::Create("Picture").Add<Image>("no/such/sprite");
+    EXPECT_FALSE(AudioClip::Load("no/such/clip"));
     Actor& bystander = NewActor();
     bystander.StartRoutine(bystander.Count());
     game.Frames(60);
 
     EXPECT_EQ(actor.steps, 1);
     EXPECT_EQ(bystander.steps, 61);
-    for (const char* named : {"an inner routine", "UI/Nothing", "Nowhere", "no/such/sprite"})
+    for (const char* named : {"an inner routine", "UI/Nothing", "Nowhere", "no/such/sprite", "no/such/clip"})
         EXPECT_TRUE(WasLogged(named)) << named;
 }
 
