@@ -253,9 +253,12 @@ TEST_F(Panels, ACountdownAnnouncesItsTimeAndItsButtonSpendsIt)
     ASSERT_TAP(stage, "timer");
     stage.Wait(4.2);
     EXPECT_EQ(stage.Text("timer"), "NOW Action!");
+    EXPECT_TRUE(stage.Prefs().Has("timer"));
     ASSERT_TAP(stage, "timer");
     ASSERT_TAP(stage, "timer");
     EXPECT_EQ(notes, "ntn");
+    // The next launch must not find the spent time again.
+    EXPECT_FALSE(stage.Prefs().Has("timer"));
 }
 
 TEST_F(Panels, ABannerThatMustFinishDropsTheNext)
