@@ -154,5 +154,22 @@ TEST(Quiz, TheFirstMustBeAnsweredAndARightAnswerAlwaysPays)
     EXPECT_FALSE(game.Find("UIQuiz"));
 }
 
+TEST(Quiz, ARightAnswerIsPaidOnceWhenTheGameQuitsBeforeOrAfterItsMoneyFlies)
+{
+    for (const double secondsToQuit : {2.0, 3.2}) {
+        SCOPED_TRACE(secondsToQuit);
+        Driver game = InGym({.level = 5});
+        UIQuiz::Setup().Show();
+        game.Wait(1);
+        const double reward = CharacterIdle::Instance->finalIncome * 20;
+        TakeEarnings(game, 0);
+        ASSERT_TAP(game, Answer(true));
+        game.Wait(secondsToQuit);
+        game.Relaunch();
+        EnterGym(game);
+        EXPECT_DOUBLE_EQ(TakeEarnings(game), reward);
+    }
+}
+
 } // namespace
 } // namespace liftora

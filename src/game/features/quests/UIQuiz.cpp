@@ -6,6 +6,7 @@
 #include "game/framework/events/Messages.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/income/CharacterIdle.h"
+#include "game/gym/income/CoinManager.h"
 #include "game/gym/income/EffectManager.h"
 
 namespace liftora {
@@ -48,6 +49,12 @@ void UIQuiz::OnAwake()
     closeBtn->onClick.Add(this, &UIQuiz::OnClickCloseBtn);
     Fill();
     closeBtn->SetActive(!PlayerPrefSave::FirstTimeShowQuiz());
+}
+
+void UIQuiz::OnStart()
+{
+    // A right answer's money waits for the confetti; a quit in the meantime must not lose it.
+    CoinManager::PayOnQuit(*this, CoinPosition::Quiz, [this] { return isRewardDue && !isPaid ? _currentReward : 0; });
 }
 
 void UIQuiz::OnBackKey()
@@ -106,6 +113,7 @@ Routine UIQuiz::Judge(int id)
     confetti->SetActive(true);
     SoundManager::Play("sfxReward");
     co_await RealSeconds(1.5f);
+    isPaid = true;
     ClaimMoney(_currentReward, CoinPosition::Quiz, dollarPos->Position());
     PlayerPrefSave::FirstTimeShowQuiz.Set(false);
     co_await RealSeconds(1.5f);

@@ -54,6 +54,7 @@ public:
 
 private:
     void OnAwake() override;
+    void OnStart() override;
     void Fill();
     void OnClickCloseBtn();
     Routine Judge(int id);
@@ -61,6 +62,7 @@ private:
     const QuizInformation* _quizInformation = nullptr; ///< In the catalog.
     double _currentReward = 0;
     bool isRewardDue = false; ///< The chosen answer is right. Closing now would leave it unpaid.
+    bool isPaid = false; ///< Its money is on its way to the wallet.
     Task judging;
 };
 
