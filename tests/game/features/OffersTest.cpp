@@ -108,10 +108,10 @@ TEST(Theme, TheSaleSelectsItAndTheSwitchIsPaced)
     ASSERT_TAP(game, "ThemeManager/btnTheme");
     ASSERT_TAP(game, "UINoel/buyBtn");
     Relaunch(game);
-    EXPECT_EQ(ThemeManager::ThemeType(), SpecialThemeType::Theme_Noel);
+    EXPECT_EQ(ThemeManager::themeType(), SpecialThemeType::Theme_Noel);
     ASSERT_TAP(game, "btnChangeTheme");
     ASSERT_TAP(game, "btnChangeTheme");
-    EXPECT_EQ(ThemeManager::ThemeType(), SpecialThemeType::Theme_Default);
+    EXPECT_EQ(ThemeManager::themeType(), SpecialThemeType::Theme_Default);
     EXPECT_EQ(game.Text("ToastMess"), "Wait a minute!");
 }
 

@@ -411,7 +411,7 @@ void UIMainScreen::OnClickChangeTheme()
         return;
     }
     _lastTimeChangeTheme = now;
-    const bool isNoel = ThemeManager::ThemeType() == SpecialThemeType::Theme_Noel;
+    const bool isNoel = ThemeManager::themeType() == SpecialThemeType::Theme_Noel;
     ThemeManager::Instance->ChangeTheme(isNoel ? SpecialThemeType::Theme_Default : SpecialThemeType::Theme_Noel);
 }
 

@@ -1,13 +1,9 @@
 #include "game/features/offers/ThemeManager.h"
 
-#include "game/framework/util/Stored.h"
-
 #include <algorithm>
 
 namespace liftora {
 namespace {
-
-constexpr Stored<SpecialThemeType> SelectedTheme{"KEY_SAVE_SELECTED_THEME"};
 
 PerRun<std::vector<Ref<Component>>> ListThemeElement;
 
@@ -17,16 +13,6 @@ std::string OwnedKey(SpecialThemeType type)
 }
 
 } // namespace
-
-SpecialThemeType ThemeManager::ThemeType()
-{
-    return SelectedTheme();
-}
-
-void ThemeManager::SetThemeType(SpecialThemeType type)
-{
-    SelectedTheme.SetUnflushed(type);
-}
 
 bool ThemeManager::IsEquipTheme(SpecialThemeType type)
 {
@@ -53,7 +39,7 @@ void ThemeManager::Add(Component& component, IThemeListener& listener)
     if (std::ranges::count(*ListThemeElement, Ref<Component>(component)) > 0)
         return;
     ListThemeElement->push_back(component);
-    listener.OnThemeChange(ThemeType());
+    listener.OnThemeChange(themeType());
 }
 
 void ThemeManager::RemoveElement(Component& listener)
@@ -63,25 +49,25 @@ void ThemeManager::RemoveElement(Component& listener)
 
 void ThemeManager::Start()
 {
-    ChangeTheme(ThemeType());
+    ChangeTheme(themeType());
     StartRoutine(SlideVipButtons());
 }
 
 void ThemeManager::ChangeTheme(SpecialThemeType type)
 {
-    SetThemeType(type);
+    themeType.SetUnflushed(type);
     UpdateTheme();
 }
 
 void ThemeManager::UpdateTheme()
 {
-    const bool isNoel = ThemeType() == SpecialThemeType::Theme_Noel;
+    const bool isNoel = themeType() == SpecialThemeType::Theme_Noel;
     btnTheme->Owner().Require<Image>().SetSprite(isNoel ? offNoelSp : onNoelSp);
     particelBTTheme->SetActive(!isNoel);
     btnChangeTheme->SetActive(IsEquipTheme(SpecialThemeType::Theme_Noel));
     for (const Ref<Component>& element : std::vector(*ListThemeElement)) {
         if (element)
-            dynamic_cast<IThemeListener&>(*element).OnThemeChange(ThemeType());
+            dynamic_cast<IThemeListener&>(*element).OnThemeChange(themeType());
     }
 }
 
@@ -111,7 +97,7 @@ Routine ThemeManager::SlideVipButtons()
 
 void DressSplashForTheme(Ref<Image> background, Ref<Image> character)
 {
-    if (ThemeManager::ThemeType() != SpecialThemeType::Theme_Noel)
+    if (ThemeManager::themeType() != SpecialThemeType::Theme_Noel)
         return;
     if (background)
         background->SetSprite("loading_bg_noel");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/framework/util/Stored.h"
 
 #include <string>
 #include <vector>
@@ -31,8 +32,8 @@ public:
     Ref<Object> particelBTTheme;
     Ref<Object> btnChangeTheme;
 
-    static SpecialThemeType ThemeType();
-    static void SetThemeType(SpecialThemeType type);
+    /// The selected theme. It is written without a flush.
+    static constexpr Stored<SpecialThemeType> themeType{"KEY_SAVE_SELECTED_THEME"};
     /// Whether the theme is owned.
     static bool IsEquipTheme(SpecialThemeType type);
     static void PurchaseTheme(SpecialThemeType type);
