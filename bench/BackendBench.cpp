@@ -10,51 +10,66 @@ namespace {
 
 constexpr int AccountCount = 1'000'000;
 
-/// A backend whose season holds a million scores, with the asker's the lowest of all.
+/// A logged-in account of the benchmark.
+struct Asker {
+    std::string token;
+    std::string accountId;
+};
+
+/// A backend whose season holds a million scores: one asker's is the lowest of all, the other's lies midway.
 struct FullSeason {
     FullSeason()
+        : last(LogIn("lowest-asker"))
+        , midway(LogIn("midway-asker"))
     {
-        const protocol::Response login
-            = backend.Handle({"login-with-id", "", R"({"customId":"benchmark","create":true})"});
-        const auto answer = engine::JsonField::Parse(login.body, "login");
-        token = answer["token"].Text();
-        accountId = answer["accountId"].Text();
-
         sql::Database database(file);
         Standings standings(database);
         sql::Transaction transaction(database);
         const int season = standings.SeasonAt(clock.Utc());
         engine::RandomStream random;
         standings.SetScore(season, 1, 0);
-        for (int account = 2; account <= AccountCount; ++account) {
+        standings.SetScore(season, 2, HighestScore / 2);
+        for (int account = 3; account <= AccountCount; ++account) {
             database.Run("INSERT INTO accounts VALUES(?1, 'ID' || ?1, 'Player ' || ?1, '')", account);
-            standings.SetScore(season, account, random.Range(1, 2'000'000'000));
+            standings.SetScore(season, account, random.Range(1, HighestScore));
         }
         transaction.Commit();
     }
+
+    Asker LogIn(const std::string& device)
+    {
+        const protocol::Response login
+            = backend.Handle({"login-with-id", "", fmt::format(R"({{"customId":"{}","create":true}})", device)});
+        const auto answer = engine::JsonField::Parse(login.body, "login");
+        return {answer["token"].Text(), answer["accountId"].Text()};
+    }
+
+    static constexpr int HighestScore = 2'000'000'000;
 
     TemporaryFolder folder;
     std::string file = folder.Path() + "/backend.db";
     engine::SystemClock clock;
     Backend backend{file, clock};
-    std::string token;
-    std::string accountId;
+    Asker last;
+    Asker midway;
 };
 
-void Ask(benchmark::State& state, const char* operation, int count)
+void Ask(benchmark::State& state, const char* operation, int count, bool isMidway)
 {
     static FullSeason season;
-    const protocol::Request request{operation, season.token,
+    const Asker& asker = isMidway ? season.midway : season.last;
+    const protocol::Request request{operation, asker.token,
         fmt::format(R"({{"statistic":"{}","accountId":"{}","start":0,"count":{}}})", Backend::Statistic,
-            season.accountId, count)};
+            asker.accountId, count)};
     for ([[maybe_unused]] auto iteration : state) {
         if (season.backend.Handle(request).status != protocol::Ok)
             state.SkipWithError("the request was refused");
     }
 }
 
-BENCHMARK_CAPTURE(Ask, BackendPageOf100, "get-board", 100)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Ask, BackendOwnPlaceWhenLast, "get-board-around", 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ask, BackendPageOf100, "get-board", 100, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ask, BackendOwnPlaceWhenLast, "get-board-around", 5, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ask, BackendOwnPlaceMidway, "get-board-around", 5, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace liftora
