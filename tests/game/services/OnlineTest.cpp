@@ -59,17 +59,19 @@ struct Online : testing::Test {
     Action fail = Action::Unowned([this] { ++failures; });
 };
 
-TEST_F(Online, TheFirstLoginNamesThePlayerAndLaterOnesRefreshWeekly)
+TEST_F(Online, TheFirstLoginNamesThePlayerAndLaterOnesRefreshWeeklyInAnyZone)
 {
-    Driver game = Launch();
+    DriverOptions options;
+    options.zoneOffset = TimeSpan::FromHours(12);
+    Driver game = Launch(options);
     const std::string id = UseProfile::PlayFabId();
     EXPECT_EQ(UseProfile::PlayerName(), "PLAYER_" + std::string(id.rbegin(), id.rbegin() + 5));
     EXPECT_EQ(LoginController::GetLastFiveCharOfId("AB"), "BA000");
     EXPECT_FALSE(WasLogged(GUtils::GetDeviceId()));
     UseProfile::SetPlayerName("Typed");
 
-    for (const auto& [days, refreshes] : {std::pair(6, 1), std::pair(1, 2)}) {
-        game.Relaunch(days * 86'400.0);
+    for (const auto& [days, refreshes] : {std::pair(6.6, 1), std::pair(1.0, 2)}) {
+        game.Relaunch(days * 86'400);
         game.Frames(5);
         EXPECT_EQ(UseProfile::PlayFabId(), id);
         EXPECT_EQ(UseProfile::PlayerName(), "Typed");
