@@ -75,7 +75,7 @@ TEST_F(Online, TheFirstLoginNamesThePlayerAndLaterOnesRefreshWeeklyInAnyZone)
         game.Frames(5);
         EXPECT_EQ(UseProfile::PlayFabId(), id);
         EXPECT_EQ(UseProfile::PlayerName(), "Typed");
-        EXPECT_TRUE(LoginController::IsSyncingData());
+        EXPECT_TRUE(LoginController::isSyncingData());
         EXPECT_EQ(line->Count("set-avatar-url"), refreshes);
     }
 }

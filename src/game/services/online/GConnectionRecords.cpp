@@ -191,7 +191,7 @@ void GConnection::UpdateDataTable(GDataTable table, const Action& updater, Actio
 void GConnection::UpdateData(const std::string& nameData, const std::string& jsonValue, Action actionUpdateDataSuccess,
     Action errorAction, bool isForce)
 {
-    if (LoginController::IsSyncingData() && !isForce)
+    if (LoginController::isSyncingData() && !isForce)
         UpdateDataQuick(nameData, jsonValue, std::move(actionUpdateDataSuccess), std::move(errorAction));
     else
         errorAction();

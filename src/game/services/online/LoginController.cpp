@@ -18,7 +18,7 @@ std::string GUtils::GetDeviceId()
     return linked.empty() ? Service<OnlineService>().DeviceId() : linked;
 }
 
-bool LoginController::IsSyncingData()
+bool LoginController::isSyncingData()
 {
     return LeaderBoardManager::Instance->leaderBoardData.isSyncData;
 }
@@ -99,7 +99,7 @@ void LoginController::LoginSuccess(const OnlineService::Login& result)
     LeaderBoardData& record = LeaderBoardManager::Instance->leaderBoardData;
     record.isSyncData = true;
     record.InitData();
-    StartRoutine(LeaderBoardManager::StartAction(Bind(&LoginController::LoginSuccessHandle), IsSyncingData));
+    StartRoutine(LeaderBoardManager::StartAction(Bind(&LoginController::LoginSuccessHandle), isSyncingData));
 }
 
 void LoginController::LoginSuccessHandle()

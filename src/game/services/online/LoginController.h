@@ -18,7 +18,7 @@ public:
     /// Once any login of this run has succeeded.
     static inline PerRun<bool> IsConnected;
 
-    static bool IsSyncingData();
+    static bool isSyncingData();
     static bool IsLoginPlayFab() { return *IsConnected; }
     /// The last five characters, from the last backwards, filled up with zeros.
     static std::string GetLastFiveCharOfId(const std::string& param);
