@@ -44,15 +44,20 @@ TEST(DailyLogin, EightLaunchesADayApartPayTheTable)
         double incomeTicks;
         float trialSeconds = 0;
         VipType trial = Daily::NoTrial;
+        const char* text = nullptr;
     };
-    const Day days[]{{0, 600, VipType::VipMonth}, {300}, {0, 600, VipType::VipWeek}, {600}, {0, 900, VipType::VipMonth},
-        {1000}, {1000}};
+    const Day days[]{{0, 600, VipType::VipMonth, "Have 10 minutes Private Trainer Pack benefit"}, {300},
+        {0, 600, VipType::VipWeek, "Have 10 minutes VIP Training Pack benefit"}, {600},
+        {0, 900, VipType::VipMonth, "Have 15 minutes Private Trainer Pack benefit"}, {1000}, {1000}};
     int number = 1;
     for (const Day& day : days) {
         SCOPED_TRACE(++number);
         ComeBackAfter(game, 25 * Hour);
         ASSERT_TRUE(game.WaitFor("UIDailyLogin/claimBtn"));
         EXPECT_EQ(game.Text("UIDailyLogin/dayTxt"), fmt::format("DAY {}", number));
+        if (day.text) {
+            EXPECT_EQ(game.Text("UIDailyLogin/descriptionTxt"), day.text);
+        }
         if (number % 3 == 0)
             game.Back();
         else

@@ -17,14 +17,19 @@ namespace {
 constexpr const char* AdPosition = "DailyLogin";
 constexpr int FirstDayDollars = 10000;
 
+struct LoginDay {
+    DailyReward reward;
+    const char* trialText = nullptr;
+};
+
 /// From day 2 on; the last row holds for every later day.
-constexpr std::array<DailyReward, 6> Rewards{{
-    {600, VipType::VipMonth},
-    {300},
-    {600, VipType::VipWeek},
-    {600},
-    {900, VipType::VipMonth},
-    {1000},
+constexpr std::array<LoginDay, 6> Days{{
+    {{600, VipType::VipMonth}, "Have 10 minutes Private Trainer Pack benefit"},
+    {{300}},
+    {{600, VipType::VipWeek}, "Have 10 minutes VIP Training Pack benefit"},
+    {{600}},
+    {{900, VipType::VipMonth}, "Have 15 minutes Private Trainer Pack benefit"},
+    {{1000}},
 }};
 
 } // namespace
@@ -47,24 +52,24 @@ void UIDailyLogin::InitData()
         return;
     todayMarks.at(std::min(_currentDay, int(todayMarks.size())) - 1)->SetActive(true);
     if (_currentDay == 1) {
-        OfferDollars(FirstDayDollars, std::to_string(FirstDayDollars));
+        OfferDollars(FirstDayDollars, "10000 Dollars");
         return;
     }
-    const DailyReward& reward = Rewards[std::min(_currentDay - 2, int(Rewards.size()) - 1)];
-    if (reward.IsTrial())
-        OfferTrial(reward.trial, reward.seconds);
+    const LoginDay& day = Days[std::min(_currentDay - 2, int(Days.size()) - 1)];
+    if (day.reward.IsTrial())
+        OfferTrial(day.reward.trial, day.reward.seconds, day.trialText);
     else
-        OfferDollars(reward.Dollars(), Util::Convert(reward.Dollars()));
+        OfferDollars(day.reward.Dollars(), Util::Convert(day.reward.Dollars()) + " Dollars");
 }
 
 void UIDailyLogin::OfferDollars(double amount, const std::string& text)
 {
     _dollarReward = amount;
     dollarImg->SetActive(true);
-    descriptionTxt->SetText(text + " Dollars");
+    descriptionTxt->SetText(text);
 }
 
-void UIDailyLogin::OfferTrial(VipType type, int seconds)
+void UIDailyLogin::OfferTrial(VipType type, int seconds, const char* text)
 {
     const bool isMonth = type == VipType::VipMonth;
     _isDollarReward = false;
@@ -73,8 +78,7 @@ void UIDailyLogin::OfferTrial(VipType type, int seconds)
     Image& picture = isMonth ? *vipMonthImg : *vipWeekImg;
     picture.SetActive(true);
     fakeIcon->SetSprite(picture.GetSprite());
-    descriptionTxt->SetText(
-        fmt::format("Have {} minutes {} Pack benefit", seconds / 60, isMonth ? "Private Trainer" : "VIP Training"));
+    descriptionTxt->SetText(text);
     if (!DailyLoginManager::IsTrialVipBenefit())
         DailyLoginManager::PrepareTrial(type, float(seconds));
 }

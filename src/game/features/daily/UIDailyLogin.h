@@ -27,7 +27,7 @@ private:
     void Start() override { InitData(); }
     void InitData();
     void OfferDollars(double amount, const std::string& text);
-    void OfferTrial(VipType type, int seconds);
+    void OfferTrial(VipType type, int seconds, const char* text);
     void CollectReward(int bonus);
     void ZoomInPopup(int bonus);
 

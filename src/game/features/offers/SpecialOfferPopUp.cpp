@@ -9,15 +9,20 @@
 namespace liftora {
 namespace {
 
-/// By pack.
-constexpr std::array<const char*, 6> Slogans{
-    "Our Sale Is Full of Happiness",
-    "Our Sale Is Full of Happiness",
-    "Purchase big. Save big",
-    "Great deals for great people",
-    "Limited-time offer. Hurry up",
-    "Limited-time offer. Hurry up",
+struct PackTexts {
+    const char* title;
+    const char* slogan;
 };
+
+/// By pack.
+constexpr std::array<PackTexts, 6> Texts{{
+    {"SPECIAL OFFER 1!", "Our Sale Is Full of Happiness"},
+    {"SPECIAL OFFER 2!", "Our Sale Is Full of Happiness"},
+    {"SPECIAL OFFER 3!", "Purchase big. Save big"},
+    {"SPECIAL OFFER 4!", "Great deals for great people"},
+    {"SPECIAL OFFER 5!", "Limited-time offer. Hurry up"},
+    {"SPECIAL OFFER 6!", "Limited-time offer. Hurry up"},
+}};
 
 } // namespace
 
@@ -32,9 +37,9 @@ void SpecialOfferPopUp::ValidateUI()
     const auto pack = std::size_t(currentOfferType);
     for (std::size_t i = 0; i < iconPackList.size(); ++i)
         iconPackList[i]->SetActive(i == pack);
-    if (pack < Slogans.size()) {
-        txtTitle->SetText(fmt::format("SPECIAL OFFER {}!", pack + 1));
-        txtSologan->SetText(Slogans[pack]);
+    if (pack < Texts.size()) {
+        txtTitle->SetText(Texts[pack].title);
+        txtSologan->SetText(Texts[pack].slogan);
     }
     const auto* terms
         = FindFirst(Catalogs::Get().offers.ListSpecial, &SpecialOfferConfig::XIncomeConfig::type, currentOfferType);
