@@ -84,6 +84,15 @@ TEST(DailyLogin, ADayIsCountedFromTheLastLeaving)
     EXPECT_TRUE(TreasureBoxManager::IsFreeTreasureBox());
 }
 
+TEST(DailyLogin, ANewDayEndsATreasureCooldownBeforeItResumes)
+{
+    Driver game = InGym({}, {.prefs = {{"KEY_CURRENT_ADS_DAILY", 2}, {"KEY_REMAIN_COUNTDOWN_TIME", 1000.5f}}});
+    EXPECT_GT(TreasureBoxManager::Instance->countdownTime, 990);
+    ComeBackAfter(game, 25 * Hour);
+    EXPECT_EQ(TreasureBoxManager::Instance->countdownTime, 0);
+    EXPECT_EQ(TreasureBoxManager::CurrentAdsDaily(), TreasureBoxManager::AdBoxesPerDay);
+}
+
 TEST(DailyLogin, AHeldVipGetsDollarsInPlaceOfATrialAndNeedsNoAd)
 {
     Driver game = InGym({}, {.prefs = {{"KEY_DAILY_LOGIN", 4}, {"VIP_WEEK_GRANTED", 1}}});
