@@ -14,13 +14,16 @@ namespace {
 using namespace kit;
 
 constexpr float ButtonSide = 78;
+constexpr float ColumnInset = 54; ///< From the screen's side to the middle of a column of side buttons.
+constexpr float ColumnReach = ColumnInset + ButtonSide / 2 + 8; ///< What the columns cover, with a little air.
 constexpr float ColumnTop = 112;
 constexpr float ColumnGap = 15;
 
 Object& SideColumn(Object& screen, std::string name, Place (*corner)(float, float, float, float))
 {
     constexpr float Height = 5 * ButtonSide + 4 * ColumnGap;
-    Object& column = Column(screen, std::move(name), corner(54, ColumnTop + Height / 2, ButtonSide, Height), ColumnGap);
+    Object& column
+        = Column(screen, std::move(name), corner(ColumnInset, ColumnTop + Height / 2, ButtonSide, Height), ColumnGap);
     column.Require<LayoutGroup>().alignment = anchor::Top;
     return column;
 }
@@ -121,8 +124,8 @@ UIMainScreen& AddMainScreen(GameUIManager& manager, Object& safeArea)
     manager.mainScreen = main;
     auto& themes = safeArea.Add<ThemeManager>();
 
-    main.boyTalk = AddSpeechBubble(main.Owner(), "boyTalk", 1);
-    main.girlTalk = AddSpeechBubble(main.Owner(), "girlTalk", -1);
+    main.boyTalk = AddSpeechBubble(main.Owner(), "boyTalk", 1, ColumnReach);
+    main.girlTalk = AddSpeechBubble(main.Owner(), "girlTalk", -1, ColumnReach);
     AddTopButtons(main, themes);
     AddFeatureButtons(main);
     AddExtrasButtons(main, themes);

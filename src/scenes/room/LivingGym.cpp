@@ -17,6 +17,8 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/room/GymRoom.h"
 
+#include <algorithm>
+
 namespace liftora {
 namespace {
 
@@ -37,6 +39,30 @@ private:
         const auto figures = std::ranges::count_if(portraitCameras, [](const auto& lens) { return lens->IsActive(); });
         camera->drawsOutlines = figures == 0;
         camera->layerMask = figures < 2 ? 1u | 1u << ChampionLayer : 1u;
+    }
+};
+
+/// Slides a speech bubble's plate along its line so that the columns of side buttons never hide an end of it. The
+/// tail stays on the speaker.
+class KeepsClearOfTheSides : public Component {
+public:
+    float besideTail = 0; ///< Where the plate's centre sits from the tail when there is room, in canvas units.
+    float margin = 0; ///< Kept clear inside each side of the screen, in canvas units.
+
+private:
+    void LateUpdate() override
+    {
+        Object& bubble = *Owner().Parent();
+        Object& screen = *bubble.Parent();
+        const Box room = screen.Rect().Bounds();
+        const float left = screen.Position().x + room.min.x + margin;
+        const float right = screen.Position().x + room.Max().x - margin;
+        const float half = Owner().Rect().Size().x / 2;
+        const float speaker = bubble.Position().x;
+        const float centre = left + half < right - half ? std::clamp(speaker + besideTail, left + half, right - half)
+                                                        : (left + right) / 2;
+        RectTransform& plate = Owner().Rect();
+        plate.SetAnchoredPosition({centre - speaker, plate.AnchoredPosition().y});
     }
 };
 
@@ -169,13 +195,17 @@ CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, 
     return view;
 }
 
-Object& AddSpeechBubble(Object& parent, std::string name, float side)
+Object& AddSpeechBubble(Object& parent, std::string name, float side, float clearOfSides)
 {
     Object& bubble = kit::Hidden(kit::Node(parent, std::move(name), kit::Size(0, 0)));
     auto& follower = bubble.Add<TutElement>();
     follower.tutObject = bubble;
     follower.isFollow3D = true;
-    Object& plate = kit::Plate(bubble, "plate", kit::Center(side * 50, 56, 200, 76), colors::White).Owner();
+    constexpr float BesideTail = 50;
+    Object& plate = kit::Plate(bubble, "plate", kit::Center(side * BesideTail, 56, 200, 76), colors::White).Owner();
+    auto& clear = plate.Add<KeepsClearOfTheSides>();
+    clear.besideTail = side * BesideTail;
+    clear.margin = clearOfSides;
     kit::Icon(bubble, "tail", "ui/bubble_tail", kit::Center(0, 11, 30, 26));
     kit::Text(plate, "text", "", kit::Plain(21).Wrapped(), kit::Fill(12, 8, 12, 8));
     return bubble;

@@ -27,7 +27,8 @@ enum class StageFigure {
 CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, kit::Place place);
 
 /// A trainer's speech bubble, hidden. It leans away from the screen's edge: `side` is 1 for a trainer on the left.
-Object& AddSpeechBubble(Object& parent, std::string name, float side);
+/// Wherever the trainer walks, its words keep `clearOfSides` canvas units clear of each side of `parent`.
+Object& AddSpeechBubble(Object& parent, std::string name, float side, float clearOfSides);
 
 /// The trainers' templates, "Tylon" and "PT_Girl".
 void RegisterTrainers();
