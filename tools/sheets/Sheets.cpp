@@ -155,7 +155,7 @@ void BuildIconSheet(Object& root)
     for (const auto& exercise : DataManager::ExercisesAsset().list)
         add({exercise->spIcon});
     for (const auto& customer : DataManager::PlayersAsset().list)
-        add({customer->Thumbnail(), customer->Hair(), customer->Beard()});
+        add({customer->thumbnail(), customer->Hair(), customer->Beard()});
     for (const auto& opponent : DataManager::BossesAsset().list)
         add({opponent->thumb, opponent->hair, opponent->beard});
     for (const EquipmentType type : EquipmentTypes) {

@@ -53,9 +53,9 @@ TEST(BaseAsset, PricesUnlocksAndOffersItsEntries)
     EXPECT_EQ(catalog.GetCanUnlock(UnlockType::Star, 200, true), nullptr);
 
     catalog.UnlockAll();
-    EXPECT_EQ(catalog.ItemSaveList().size(), 5u);
+    EXPECT_EQ(catalog.itemSaveList().size(), 5u);
     catalog.UnlockAll();
-    EXPECT_EQ(catalog.UnlockedList().size(), 1u);
+    EXPECT_EQ(catalog.unlockedList().size(), 1u);
     catalog.UpdateIndex();
     EXPECT_TRUE(WasLogged("4 d is Duplicated"));
 }
@@ -75,7 +75,7 @@ TEST(BaseAsset, ItsToolsRenameSortAndMergeWithoutClearingAFlag)
     other.At(0).isUnlocked = other.At(1).isUnlocked = true;
     other.At(2).unlockPay = 5;
     catalog.FindById("b")->isUnlocked = true;
-    catalog.ConvertToData(other.ItemSaveList());
+    catalog.ConvertToData(other.itemSaveList());
     EXPECT_EQ(catalog.FindById("b")->unlockPay, 5);
     EXPECT_EQ(catalog.GetNotUnlockedList(1), std::vector{&catalog.At(2)});
 }
@@ -89,7 +89,7 @@ TEST(ItemExtend, WeighsAPriceAgainstTheWalletOrTheStars)
     const std::tuple<UnlockType, int, bool> cases[]{
         {Gold, 10, true}, {Gold, 11, false}, {Star, 3, true}, {Star, 4, false}, {Ads, 99, true}, {Gem, 0, false}};
     for (const auto& [type, price, affordable] : cases)
-        EXPECT_EQ(SaveData(0, "", "", "", false, false, price, type).IsCanUnlock(), affordable)
+        EXPECT_EQ(SaveData(0, "", "", "", false, false, price, type).isCanUnlock(), affordable)
             << ToString(type) << price;
 }
 
@@ -129,7 +129,7 @@ TEST(Exercises, UpgradesUnlockOneExerciseAndCarryTheirExcessIntoTheNextLevel)
         for (int upgrade = 0; upgrade < first.levelMax + 2; ++upgrade)
             exercises.UpgradeLevel(first);
         EXPECT_EQ(first.level, first.levelMax);
-        EXPECT_EQ(exercises.UnlockedList().size(), 2u);
+        EXPECT_EQ(exercises.unlockedList().size(), 2u);
         const double perLevel = exercises.GetTotalTimeUpgradeLevel();
         EXPECT_NEAR((customer.level - 1) * perLevel + customer.costUpgrade, customer.totalCostUpgrade, 1e-6);
     }

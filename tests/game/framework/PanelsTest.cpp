@@ -320,7 +320,7 @@ TEST_F(Panels, TheScreenManagerScalesByShapeAndOpensOnlySafeLinks)
     for (const auto& [height, scale] : {std::pair{1920, 1.0f}, {2160, 0.96f}, {2340, 1.0f}, {1440, 1.12f}}) {
         manager.uiRect.size = {1080, height};
         stage.Frames(3);
-        EXPECT_EQ(UIManager::ScaleRatio(), scale);
+        EXPECT_EQ(UIManager::scaleRatio(), scale);
     }
     EXPECT_EQ(notes, "ssss");
 

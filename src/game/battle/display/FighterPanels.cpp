@@ -17,7 +17,7 @@ std::string AttacksASecond(const FighterFacts& facts)
 void FighterPanel::FillDataChar()
 {
     const PlayerData& customer = *DataManager::CurrentPlayer();
-    Fill({*DataManager::isFirstStoryTelling ? "Tylon" : customer.name, customer.Thumbnail(), customer.Hair(),
+    Fill({*DataManager::isFirstStoryTelling ? "Tylon" : customer.name, customer.thumbnail(), customer.Hair(),
         customer.Beard(), customer.GetHP(), customer.GetDmg(), customer.GetDmg(), customer.GetSpeed(),
         customer.GetRound()});
 }

@@ -35,7 +35,7 @@ void OutfitHelper::Dress(const BossMaterialData& outfit)
     for (const Ref<Object>& part : {accessoryTf, bodyTf, hairTf})
         SetActiveChildren(*part, outfit.name);
     for (const Ref<Object>& part : {pantTf, shoeTf})
-        SetActiveChildren(*part, outfit.name, outfit.RandomOutfit());
+        SetActiveChildren(*part, outfit.name, outfit.randomOutfit());
 }
 
 void OutfitHelper::SetActiveChildren(Object& parent, std::string_view name, const MaterialRef& mat)

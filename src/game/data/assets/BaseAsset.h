@@ -84,13 +84,13 @@ public:
         if (value == currentUnlock)
             return;
         currentUnlock = value;
-        OnUnlock()(value, UnlockedList());
+        OnUnlock()(value, unlockedList());
     }
 
-    void SetChanged(T* data) const { OnChanged()(data, UnlockedList()); }
+    void SetChanged(T* data) const { OnChanged()(data, unlockedList()); }
     void OnLevelUpEvent() const { OnLevelUp()(nullptr, {}); }
 
-    Entries UnlockedList() const
+    Entries unlockedList() const
     {
         return Where([](const T& entry) { return entry.isUnlocked && entry.unlockPrice >= 0; });
     }
@@ -120,7 +120,7 @@ public:
     }
 
     /// The common fields of the entries that are worth saving.
-    std::vector<SaveData> ItemSaveList() const
+    std::vector<SaveData> itemSaveList() const
     {
         std::vector<SaveData> records;
         for (const T* entry : Where([](const T& entry) { return entry.IsWorthSaving(); }))

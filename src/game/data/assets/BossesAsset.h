@@ -38,8 +38,8 @@ struct BossMaterialData {
     std::vector<MaterialRef> bodyMats;
     std::vector<MaterialRef> outfitMats;
 
-    MaterialRef RandomBody() const { return bodyMats.empty() ? nullptr : engine::Random::Pick(bodyMats); }
-    MaterialRef RandomOutfit() const { return outfitMats.empty() ? nullptr : engine::Random::Pick(outfitMats); }
+    MaterialRef randomBody() const { return bodyMats.empty() ? nullptr : engine::Random::Pick(bodyMats); }
+    MaterialRef randomOutfit() const { return outfitMats.empty() ? nullptr : engine::Random::Pick(outfitMats); }
 };
 
 /// Every opponent of the game.

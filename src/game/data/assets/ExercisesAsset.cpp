@@ -139,7 +139,7 @@ void ExercisesAsset::UpgradeLevel(ExerciseData& ex)
             next->isUnlocked = true;
             // The last customer may have ended on this very unlock, and it must still be announced.
             if (next == CurrentUnlock())
-                OnUnlock()(next, UnlockedList());
+                OnUnlock()(next, unlockedList());
             else
                 SetCurrentUnlock(next);
         }
@@ -154,7 +154,7 @@ void ExercisesAsset::UpgradeLevel(ExerciseData& ex)
     }
 }
 
-std::vector<ExerciseSaveData> ExercisesAsset::ItemSaveListEx() const
+std::vector<ExerciseSaveData> ExercisesAsset::itemSaveListEx() const
 {
     std::vector<ExerciseSaveData> records;
     for (const auto& entry : list) {

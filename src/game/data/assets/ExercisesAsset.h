@@ -66,7 +66,7 @@ public:
     /// level the customer up.
     void UpgradeLevel(ExerciseData& ex);
 
-    std::vector<ExerciseSaveData> ItemSaveListEx() const;
+    std::vector<ExerciseSaveData> itemSaveListEx() const;
     using BaseAsset::ConvertToData;
     /// Replaces the state of every entry; one without a record starts afresh.
     void ConvertToData(const std::vector<ExerciseSaveData>& records);

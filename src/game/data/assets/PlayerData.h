@@ -74,12 +74,12 @@ struct PlayerData : PlayerSaveData {
     int GetIndex3DBeard() const { return skin.beard - 1; }
 
     // A portrait is three layers: the face, the hair and, if there is one, the beard.
-    Sprite Thumbnail() const { return skinAsset->GetThumbnail(skin); }
+    Sprite thumbnail() const { return skinAsset->GetThumbnail(skin); }
     Sprite Hair() const { return skinAsset->GetIconHair(skin); }
     Sprite Beard() const { return skinAsset->GetIconBeard(skin); }
-    Sprite ThumbnailCustomer() const { return skinAsset->GetThumbnailCustomer(skin); }
-    Sprite HairCustomer() const { return skinAsset->GetIconHairCustomer(skin); }
-    Sprite BeardCustomer() const { return skinAsset->GetIconBeardCustomer(skin); }
+    Sprite thumbnailCustomer() const { return skinAsset->GetThumbnailCustomer(skin); }
+    Sprite hairCustomer() const { return skinAsset->GetIconHairCustomer(skin); }
+    Sprite beardCustomer() const { return skinAsset->GetIconBeardCustomer(skin); }
 
 private:
     /// From 0, untrained, to 1 with every exercise at its cap.

@@ -63,7 +63,7 @@ double PlayersAsset::SummedIncome() const
     return sum;
 }
 
-std::vector<PlayerSaveData> PlayersAsset::ItemSaveList() const
+std::vector<PlayerSaveData> PlayersAsset::itemSaveList() const
 {
     std::vector<PlayerSaveData> records;
     for (const auto& player : list) {

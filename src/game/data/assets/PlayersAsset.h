@@ -38,7 +38,7 @@ public:
     /// The sum of the unlocked customers' incomes, which most rewards are measured in.
     double SummedIncome() const;
 
-    std::vector<PlayerSaveData> ItemSaveList() const;
+    std::vector<PlayerSaveData> itemSaveList() const;
     void ConvertToData(const std::vector<PlayerSaveData>& records);
 
     void AddAll();

@@ -28,7 +28,7 @@ DataQuest ReadQuestRow(const JsonField& row)
 
 } // namespace
 
-std::vector<QuestSaveData> QuestAsset::ItemSaveList() const
+std::vector<QuestSaveData> QuestAsset::itemSaveList() const
 {
     std::vector<QuestSaveData> records;
     for (const auto& quest : list) {

@@ -41,7 +41,7 @@ public:
     std::string data_quest; ///< JSON: {"DataQuest": [...]}.
     std::vector<DataQuest> listQuestDatas;
 
-    std::vector<QuestSaveData> ItemSaveList() const;
+    std::vector<QuestSaveData> itemSaveList() const;
     void ConvertToData(const std::vector<QuestSaveData>& records);
 
     void AddAll();

@@ -35,7 +35,7 @@ SaveData::SaveData(int index, std::string id, std::string name, std::string desc
 {
 }
 
-bool SaveData::IsCanUnlock() const
+bool SaveData::isCanUnlock() const
 {
     return ItemExtend::IsCanUnlock(*this);
 }
@@ -48,22 +48,22 @@ void SaveData::Merge(const SaveData& saved)
     isSelected = isSelected || saved.isSelected;
 }
 
-double ItemExtend::TotalCoin()
+double ItemExtend::totalCoin()
 {
     return DataManager::UserData()->coin;
 }
 
-int ItemExtend::TotalDiamond()
+int ItemExtend::totalDiamond()
 {
     return DataManager::UserData()->diamond;
 }
 
-int ItemExtend::UserLevel()
+int ItemExtend::userLevel()
 {
     return DataManager::UserData()->level;
 }
 
-int ItemExtend::TotalStar()
+int ItemExtend::totalStar()
 {
     return DataManager::StagesAsset().TotalStar();
 }
@@ -72,9 +72,9 @@ bool ItemExtend::IsCanUnlock(const SaveData& item)
 {
     switch (item.unlockType) {
     case UnlockType::Gold:
-        return TotalCoin() >= item.unlockPrice;
+        return totalCoin() >= item.unlockPrice;
     case UnlockType::Star:
-        return TotalStar() >= item.unlockPrice;
+        return totalStar() >= item.unlockPrice;
     case UnlockType::Ads:
         return true;
     default:

@@ -28,7 +28,7 @@ struct SaveData {
     int countHit = 0;
     int unlockPay = 0; ///< Paid so far towards the unlock.
 
-    bool IsCanUnlock() const;
+    bool isCanUnlock() const;
     /// Whether the player has anything to lose in it.
     bool IsWorthSaving() const { return isUnlocked || unlockPay > 0; }
 
@@ -50,10 +50,10 @@ struct SaveData {
 
 /// Reads what the player owns, to tell whether an entry can be unlocked.
 struct ItemExtend {
-    static double TotalCoin();
-    static int TotalDiamond();
-    static int UserLevel();
-    static int TotalStar();
+    static double totalCoin();
+    static int totalDiamond();
+    static int userLevel();
+    static int totalStar();
     static bool IsCanUnlock(const SaveData& item);
     /// A copy of the position, the name and the unlock state only.
     static SaveData Clone(const SaveData& temp);

@@ -52,7 +52,7 @@ int StagesAsset::TotalStar() const
     return engine::SaturateToInt(sum);
 }
 
-std::vector<StageSaveData> StagesAsset::StageSaveList() const
+std::vector<StageSaveData> StagesAsset::stageSaveList() const
 {
     std::vector<StageSaveData> records;
     for (const auto& stage : list) {

@@ -37,7 +37,7 @@ public:
     StageData* GetStageByIndex(int index);
     int TotalStar() const;
 
-    std::vector<StageSaveData> StageSaveList() const;
+    std::vector<StageSaveData> stageSaveList() const;
     void ConvertToData(const std::vector<StageSaveData>& records);
 
     void AddAllStages();

@@ -107,7 +107,7 @@ void TakeOver(GameData& stored, GameData& working)
 void StoreCurrentExercises()
 {
     state->gameData->GetMultiPlayer(DataManager::CurrentPlayer()->id).exerciseData
-        = DataManager::ExercisesAsset().ItemSaveListEx();
+        = DataManager::ExercisesAsset().itemSaveListEx();
 }
 
 } // namespace
@@ -241,9 +241,9 @@ void DataManager::SaveGameData()
     Guard("saving", state->saving);
     liftora::GameData& data = *state->gameData;
     data.user.SetLastTimeUpdate(Clock::Now());
-    data.stages = StagesAsset().StageSaveList();
-    data.questSaveDatas = QuestAsset().ItemSaveList();
-    data.savePlayers = PlayersAsset().ItemSaveList();
+    data.stages = StagesAsset().stageSaveList();
+    data.questSaveDatas = QuestAsset().itemSaveList();
+    data.savePlayers = PlayersAsset().itemSaveList();
     StoreCurrentExercises();
     Prefs().SetString(KEY_SAVE_GAME_DATA, WriteSaveDocument(data));
     Prefs().Flush();

@@ -33,10 +33,10 @@ engine::DateTime UserData::LastTimeUpdate() const
     return DateTimeConverter::ToDateTime(lastTimeUpdate);
 }
 
-int UserData::TotalStar()
+int UserData::totalStar()
 {
     if (star == 0)
-        star = ItemExtend::TotalStar();
+        star = ItemExtend::totalStar();
     return star;
 }
 

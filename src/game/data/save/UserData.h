@@ -74,12 +74,12 @@ public:
 
     engine::DateTime LastTimeUpdate() const;
     void SetLastTimeUpdate(engine::DateTime time) { lastTimeUpdate = time.ToString(); }
-    double TotalCoin() const { return coin; }
+    double totalCoin() const { return coin; }
     void SetTotalCoin(double value) { coin = value; }
-    int TotalDiamond() const { return diamond; }
+    int totalDiamond() const { return diamond; }
     void SetTotalDiamond(int value) { diamond = value; }
     /// Counted from the stages while it is 0.
-    int TotalStar();
+    int totalStar();
     void SetTotalStar(int value) { star = value; }
 };
 

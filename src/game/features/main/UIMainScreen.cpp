@@ -291,7 +291,7 @@ void UIMainScreen::CheckShowUpgradeNoti()
 {
     notiUpgrade->SetActive(std::ranges::any_of(AllUpgradeTypes, [](UpgradeType type) {
         const int level = UpgradeLevel(type);
-        return level < TopUpgradeLevel && CoinManager::TotalCoin() >= CurrentUpgradeCost(level);
+        return level < TopUpgradeLevel && CoinManager::totalCoin() >= CurrentUpgradeCost(level);
     }));
 }
 

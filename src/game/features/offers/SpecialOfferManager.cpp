@@ -83,7 +83,7 @@ bool SpecialOfferManager::IsOfferDue() const
 {
     if (!DataManager::CurrentPlayer() || !UIButtonClass::HasReached(FirebaseManager::live->levelUnlockOffer))
         return false;
-    const bool isRich = CoinManager::TotalCoin() > RichInTicks * CharacterIdle::Instance->finalIncome;
+    const bool isRich = CoinManager::totalCoin() > RichInTicks * CharacterIdle::Instance->finalIncome;
     if (isRich || *UiLevelUp::isShow || *UiNewExercise::isShow)
         return false;
     const int interval = IsFreeUser() ? FreeUserInterval : FirebaseManager::live->intervalOffer.load();

@@ -37,7 +37,7 @@ void UIManager::Start()
         HideAll(iOSList);
     for (const Ref<Label>& text : versionBuildTexts) {
         if (text)
-            text->SetText(AppVerstionDetail());
+            text->SetText(appVerstionDetail());
     }
     if (takeScreenshot)
         takeScreenshot->SetActive(false);
@@ -80,17 +80,17 @@ Object* UIManager::UIContainer()
     return instance->uiContainer.Get();
 }
 
-std::string UIManager::AppVersion()
+std::string UIManager::appVersion()
 {
     return Version();
 }
 
-std::string UIManager::AppVerstionDetail()
+std::string UIManager::appVerstionDetail()
 {
-    return fmt::format("ver {} build {}", AppVersion(), BundleVersion());
+    return fmt::format("ver {} build {}", appVersion(), BundleVersion());
 }
 
-float UIManager::ScaleRatio()
+float UIManager::scaleRatio()
 {
     struct Step {
         float upTo;
@@ -116,7 +116,7 @@ void UIManager::UpdateUIScreenRect()
     *uiScreenRect = measured;
     *screenRatio = measured.size.x != 0 ? measured.size.y / measured.size.x : std::nanf("");
     for (const Ref<Object>& object : instance->scaleRatioTransform)
-        object->SetLocalScale(ScaleRatio());
+        object->SetLocalScale(scaleRatio());
 }
 
 void UIManager::CheckDeviceOrientation()
@@ -153,7 +153,7 @@ void UIManager::OpenUrl(std::string_view url)
     }
 }
 
-std::string UIManager::EscapeURL(std::string_view text)
+std::string UIManager::escapeURL(std::string_view text)
 {
     std::string escaped;
     for (const unsigned char byte : text) {
@@ -171,11 +171,11 @@ void UIManager::Feedback(std::string_view data)
     const std::string body = fmt::format("Please enter your message here\n\n\n\n\n{}!!! Please DO NOT modify this: \n{}"
                                          "\nDevice Model: {}\nSystem Memory: {}\nGraphics Memory: {}"
                                          "\nGraphics Name: {}\nGraphics Vendor: {}\nGraphics Version: {}",
-        data, AppVerstionDetail(), device.model, device.systemMemoryMb, device.graphicsMemoryMb, device.graphicsName,
+        data, appVerstionDetail(), device.model, device.systemMemoryMb, device.graphicsMemoryMb, device.graphicsName,
         device.graphicsVendor, device.graphicsVersion);
     const std::string copy = instance->emailCC.empty() ? "" : "cc=" + instance->emailCC + "&";
     const std::string subject = "Feedback from " + Setting("productName");
-    OpenUrl(fmt::format("mailto:{}?{}subject={}&body={}", instance->email, copy, EscapeURL(subject), EscapeURL(body)));
+    OpenUrl(fmt::format("mailto:{}?{}subject={}&body={}", instance->email, copy, escapeURL(subject), escapeURL(body)));
 }
 
 } // namespace liftora

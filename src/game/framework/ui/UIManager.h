@@ -43,9 +43,9 @@ public:
     static Object* UIContainer();
     static void SetUIContainer(Object& container) { instance->uiContainer = container; }
     static int BundleVersion() { return instance->bundleVersion; }
-    static std::string AppVersion();
-    static std::string AppVerstionDetail();
-    static float ScaleRatio();
+    static std::string appVersion();
+    static std::string appVerstionDetail();
+    static float scaleRatio();
 
     static Vec2 GetPosition(Object& rectangle, Position position);
     static void UpdateUIScreenRect();
@@ -57,7 +57,7 @@ public:
     }
     static void DoStopCoroutine(Task routine) { routine.Stop(); }
 
-    static std::string EscapeURL(std::string_view text);
+    static std::string escapeURL(std::string_view text);
     /// Opens a mail to the makers, with `data` and a description of the device.
     static void Feedback(std::string_view data);
     /// A link that cannot or may not be opened is logged.

@@ -3,9 +3,9 @@
 namespace liftora {
 namespace {
 
-constexpr float ScaleMax = 1;
-constexpr float ScaleRe = 0.55f; ///< Where a banner starts that interrupts another.
-constexpr float ScaleMin = 0.5f;
+constexpr float scaleMax = 1;
+constexpr float scaleRe = 0.55f; ///< Where a banner starts that interrupts another.
+constexpr float scaleMin = 0.5f;
 constexpr float DepthFar = -500;
 constexpr float DepthRe = -150;
 
@@ -39,7 +39,7 @@ void UIPerfectToast::Show(std::string_view mes, float timeAutoHide, bool waitAni
     const float timeIn = 0.25f * timeAutoHide;
     const float timeDelay = 0.75f * timeAutoHide;
     if (banner.type == UIAnimType::Scale)
-        banner.DoScaleAnimation(Vec3(isAnimation ? ScaleRe : ScaleMax), timeIn, timeDelay);
+        banner.DoScaleAnimation(Vec3(isAnimation ? scaleRe : scaleMax), timeIn, timeDelay);
     else
         banner.DoZoomAnimation(isAnimation ? DepthRe : DepthFar, timeIn, timeDelay);
 }
@@ -51,7 +51,7 @@ void UIPerfectToast::DoScaleAnimation(Vec3 start, float timeInAnimation, float t
     text.SetLocalScale(start);
     const Tween leave = maxTranY == 0 ? tween::Scale(text, 0, timeInAnimation)
                                       : tween::AnchoredMoveY(text, maxTranY, timeInAnimation);
-    PlayBanner(tween::Scale(text, ScaleMin, timeInAnimation), leave, 0.95f, timeInAnimation, timeDelayToHideAnimation);
+    PlayBanner(tween::Scale(text, scaleMin, timeInAnimation), leave, 0.95f, timeInAnimation, timeDelayToHideAnimation);
 }
 
 void UIPerfectToast::DoZoomAnimation(float start, float timeInAnimation, float timeDelayToHideAnimation)

@@ -149,8 +149,8 @@ class DontDestroyV2 : public Component {
 /// The pictures of a player about whom nothing is known.
 class GameServices : public Singleton<GameServices> {
 public:
-    static Sprite DefaultAvatar() { return "avatar"; }
-    static Sprite DefaultFlag() { return "flag"; }
+    static Sprite defaultAvatar() { return "avatar"; }
+    static Sprite defaultFlag() { return "flag"; }
 };
 
 } // namespace liftora

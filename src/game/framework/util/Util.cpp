@@ -114,7 +114,7 @@ int Util::Offline(std::string_view dateTime)
     return since ? SaturateToInt(std::nearbyint((Clock::Now() - *since).TotalSeconds())) : 0;
 }
 
-int Util::TimeNow()
+int Util::timeNow()
 {
     const DateTime now = Clock::Now();
     return (now.Month() * 30 + now.Day()) * Day + now.Hour() * Hour + now.Minute() * Minute + now.Second();

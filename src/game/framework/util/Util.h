@@ -28,7 +28,7 @@ public:
     /// Seconds from a stored time to now; 0 when the text is not a time.
     static int Offline(std::string_view dateTime);
     /// Labels the local moment within its year, with every month counted as 30 days.
-    static int TimeNow();
+    static int timeNow();
 };
 
 /// Reads stored times and writes countdowns.

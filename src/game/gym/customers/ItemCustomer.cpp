@@ -31,9 +31,9 @@ void ItemCustomer::OnEnable()
 void ItemCustomer::Init(PlayerData& customer)
 {
     characterData = &customer;
-    icon->SetSprite(customer.ThumbnailCustomer());
-    hair->SetSprite(customer.HairCustomer());
-    beard->SetSprite(customer.BeardCustomer());
+    icon->SetSprite(customer.thumbnailCustomer());
+    hair->SetSprite(customer.hairCustomer());
+    beard->SetSprite(customer.beardCustomer());
     txtName->SetText(ToUpperCase(customer.name));
     txtName_lock->SetText(ToUpperCase(customer.name));
 
@@ -51,7 +51,7 @@ void ItemCustomer::ReloadItem()
     txtLevel->SetText(fmt::format("Lv {}", customer.level));
     txtLevel_lock->SetText(customer.name);
     buttonClaim->SetActive(customer.isChampion);
-    beard->SetActive(bool(customer.BeardCustomer()));
+    beard->SetActive(bool(customer.beardCustomer()));
     _isSelected = &customer == (picked ? picked : DataManager::CurrentPlayer());
     LoadContent();
 }

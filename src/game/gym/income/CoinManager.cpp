@@ -28,9 +28,9 @@ std::string_view Name(CoinPosition position)
     return Names.at(int(position));
 }
 
-double CoinManager::TotalCoin()
+double CoinManager::totalCoin()
 {
-    return DataManager::UserData()->TotalCoin();
+    return DataManager::UserData()->totalCoin();
 }
 
 void CoinManager::Add(double numb, CoinPosition pos)
@@ -49,7 +49,7 @@ void CoinManager::AddCoinOtherScene(double numb, CoinPosition pos)
 {
     if (std::isnan(numb))
         return;
-    DataManager::UserData()->SetTotalCoin(std::clamp(TotalCoin() + numb, 0.0, std::numeric_limits<double>::max()));
+    DataManager::UserData()->SetTotalCoin(std::clamp(totalCoin() + numb, 0.0, std::numeric_limits<double>::max()));
     if (numb > 0)
         UpdateTrackingCoinEarnList(numb, pos);
     else
@@ -157,7 +157,7 @@ void CoinManager::OnPause(bool paused)
 
 void CoinManager::ShowBalance()
 {
-    txtCoin->SetText(Util::Convert(TotalCoin()));
+    txtCoin->SetText(Util::Convert(totalCoin()));
 }
 
 void CoinManager::OnLoadIncomeHandle()

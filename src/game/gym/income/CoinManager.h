@@ -21,9 +21,9 @@ public:
     Ref<Label> txtIncome;
     Ref<ParticleSystem> fxAddMoney;
 
-    static double TotalCoin();
+    static double totalCoin();
     /// Where flying money heads; empty outside the gym.
-    static Ref<Object> TfTxtCoin() { return Instance ? &Instance->txtCoin->Owner() : nullptr; }
+    static Ref<Object> tfTxtCoin() { return Instance ? &Instance->txtCoin->Owner() : nullptr; }
 
     /// Earns a positive amount and spends a negative one. The balance stops at 0.
     static void Add(double numb, CoinPosition pos);

@@ -48,7 +48,7 @@ void EffectManager::OnShowFxAddMoneyHandle(double money)
             billAnimation = StartRoutine(FlyBills());
     } else {
         effectAddmoney->Play();
-        text.DoClaimDollar(money, posTextCoin->Position(), CoinManager::TfTxtCoin()->Position(), true);
+        text.DoClaimDollar(money, posTextCoin->Position(), CoinManager::tfTxtCoin()->Position(), true);
     }
 }
 
@@ -57,7 +57,7 @@ void EffectManager::OnShowFxClaimMoneyHanlde(const MessageFxMoney& message)
     Object& parent = message.parentTranform ? *message.parentTranform : *parentFxTextDialog;
     Pool::Spawn<EfxMoney>(coinTextUpPrefab, parent)
         .DoClaimDollar(
-            message.money, message.pos, CoinManager::TfTxtCoin()->Position(), true, message.coinEarnPosition);
+            message.money, message.pos, CoinManager::tfTxtCoin()->Position(), true, message.coinEarnPosition);
     Burst(parent, message.pos);
 }
 

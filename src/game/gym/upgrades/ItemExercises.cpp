@@ -39,7 +39,7 @@ void ItemExercises::Btn_Upgrade_Click()
 {
     const ExerciseData& exercise = *exerciseData;
     Select();
-    if (CoinManager::TotalCoin() >= exercise.costUpgrade && exercise.level < exercise.levelMax)
+    if (CoinManager::totalCoin() >= exercise.costUpgrade && exercise.level < exercise.levelMax)
         BuyUpgrade();
     else if (DailyLoginManager::DailyLogin() == 1 && !DailyLoginManager::IsClaimReward())
         UIDailyLogin::Setup().Show();
@@ -130,7 +130,7 @@ void ItemExercises::ReLoadBtnUpgrade()
 {
     if (!exerciseData->isUnlocked)
         return;
-    const bool affordable = CoinManager::TotalCoin() >= exerciseData->costUpgrade;
+    const bool affordable = CoinManager::totalCoin() >= exerciseData->costUpgrade;
     bgItem->SetSprite(affordable ? spBgBtnActice : spBgBtnLock);
     bgBtnUpgrade->SetSprite(affordable ? spBtnUpgrade : spBtnUpgradeLock);
     imgCoin->SetSprite(affordable ? spCoinActice : spCoinLock);

@@ -73,7 +73,7 @@ void UpgradeItem::CheckShowButton(int level)
 
 void UpgradeItem::CheckAffordable()
 {
-    coinUpgradeBtn->interactable = CoinManager::TotalCoin() >= _currentCost;
+    coinUpgradeBtn->interactable = CoinManager::totalCoin() >= _currentCost;
     coinSignal->SetActive(coinUpgradeBtn->interactable);
 }
 

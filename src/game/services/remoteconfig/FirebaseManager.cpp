@@ -72,7 +72,7 @@ void FirebaseManager::Awake()
 void FirebaseManager::Start()
 {
     RuntimeHelper::Init();
-    remote_fetch::InitDefault();
+    remote_fetch::initDefault();
     live->firebaseAvailable = false;
     if (PlayerPrefSave::LastTimeFreeDollar().empty())
         PlayerPrefSave::LastTimeFreeDollar.Set(Clock::Now().ToString());

@@ -117,7 +117,7 @@ void OnFetched(RemoteConfig::Outcome outcome)
 
 } // namespace
 
-void InitDefault()
+void initDefault()
 {
     LiveServiceValues& live = *Manager::live;
     live.timeOutInter = InterInterval();
