@@ -10,9 +10,11 @@ namespace liftora {
 /// The base of what reacts to a finger on a button.
 class BaseButtonController : public BehaviorController, public PointerHandler {
 public:
+    using CallBackClick = Action;
+
     Ref<Image> imgButton;
 
-    void OnClick(Action callback)
+    void OnClick(CallBackClick callback)
     {
         if (callback)
             callBackClick = std::move(callback);
@@ -21,7 +23,7 @@ public:
 protected:
     void Awake() override { imgButton = Owner().Get<Image>(); }
 
-    Action callBackClick;
+    CallBackClick callBackClick;
 };
 
 /// Gives the button on its object a press effect and a click sound.
