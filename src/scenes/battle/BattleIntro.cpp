@@ -45,7 +45,7 @@ InfoIntroFighting& AddIntroCard(Object& parent, TeamType team, const Skin& look)
 
 Portrait AddPortrait(Object& parent, Place place, TeamType team, const Skin& skin)
 {
-    const SkinAsset& skins = *Catalogs::Get().skins;
+    const SkinAsset& skins = *Catalogs::Get().skinAsset;
     const Color tint = team == TeamType::Red ? Color::Hex(0xffd9d6) : Sky;
     Object& frame = Plate(parent, "portrait", place, tint).Owner();
     const Place inside = Fill(5);

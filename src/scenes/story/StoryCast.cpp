@@ -172,12 +172,12 @@ Skin TylonLook()
 
 Skin EddieLook()
 {
-    return Catalogs::Get().bosses->list.back()->skin;
+    return Catalogs::Get().bossesAsset->list.back()->skin;
 }
 
 Skin MarcoLook()
 {
-    return Catalogs::Get().players->At(0).skin;
+    return Catalogs::Get().playersAsset->At(0).skin;
 }
 
 Object& AddActor(Object& parent, const Actor& actor, Stance stance, Mood mood, Vec3 xyAndSize, bool mirrored)
@@ -190,7 +190,7 @@ Object& AddActor(Object& parent, const Actor& actor, Stance stance, Mood mood, V
     Object& figure = kit::Icon(parent, "actor", path, kit::Center(xyAndSize.x, xyAndSize.y, size, size)).Owner();
     figure.SetLocalScale({mirrored ? -1 : 1, 1, 1});
 
-    const SkinAsset& skins = *Catalogs::Get().skins;
+    const SkinAsset& skins = *Catalogs::Get().skinAsset;
     const kit::Place head = kit::Top(0, size / 4, size / 2, size / 2);
     kit::Icon(figure, "hair", skins.GetIconHair(actor.look), head);
     if (actor.look.beard > 0)

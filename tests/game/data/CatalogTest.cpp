@@ -140,7 +140,7 @@ TEST(Customers, GiveTheWorkedNumbersWithTheBuiltInConstants)
 {
     Driver stage = DataStage();
     DataManager::ExercisesAsset().CalculateListTotalTimeUpgradeLevel();
-    const PlayersAsset& shipped = *Catalogs::Get().players;
+    const PlayersAsset& shipped = *Catalogs::Get().playersAsset;
     PlayersAsset players;
     players.exercisesAsset = shipped.exercisesAsset;
     players.skinAsset = shipped.skinAsset;
@@ -207,22 +207,22 @@ TEST(ShippedCatalogs, HoldTheWholeGame)
 {
     const Driver game;
     const Catalogs& catalogs = Catalogs::Get();
-    ASSERT_EQ(catalogs.players->Count(), 10);
-    EXPECT_EQ(catalogs.bosses->Count(), 50);
-    EXPECT_EQ(catalogs.tournaments->Count(), 10);
-    EXPECT_GE(catalogs.stages->Count(), 3);
+    ASSERT_EQ(catalogs.playersAsset->Count(), 10);
+    EXPECT_EQ(catalogs.bossesAsset->Count(), 50);
+    EXPECT_EQ(catalogs.tournamentAsset->Count(), 10);
+    EXPECT_GE(catalogs.stagesAsset->Count(), 3);
     EXPECT_GE(catalogs.quiz.listQuizInformation.size(), 20u);
-    EXPECT_EQ(catalogs.exercises->GetListExChar(0).size(), 6u);
-    EXPECT_EQ(catalogs.exercises->GetListExChar(9).size(), 12u);
-    for (const auto& customer : catalogs.players->list) {
+    EXPECT_EQ(catalogs.exercisesAsset->GetListExChar(0).size(), 6u);
+    EXPECT_EQ(catalogs.exercisesAsset->GetListExChar(9).size(), 12u);
+    for (const auto& customer : catalogs.playersAsset->list) {
         EXPECT_TRUE(customer->levelMax >= 15 && customer->levelMax <= 20);
         EXPECT_EQ(std::ranges::find(customer->dataWeights, "Yes", &DataWeight::Ft) - customer->dataWeights.begin(), 2);
     }
-    for (const auto& exercise : catalogs.exercises->list)
+    for (const auto& exercise : catalogs.exercisesAsset->list)
         EXPECT_TRUE(exercise->spIcon.Path().ends_with(exercise->id)
             && exercise->spIconMax.Path().ends_with(exercise->id) && exercise->spIconMax.Exists())
             << exercise->id;
-    for (const auto& rank : catalogs.ranks->list)
+    for (const auto& rank : catalogs.rankAsset->list)
         EXPECT_TRUE(rank->icon.Exists());
 }
 

@@ -192,15 +192,15 @@ TEST(DataManager, TheDevelopersResetRebuildsTheCatalogsAndWipesTheStore)
     Driver stage = DataStage(SavedAt({.customer = 1, .level = 3, .coin = 500}));
     const Catalogs& authored = Catalogs::Get();
     const auto sizes = [&authored] {
-        return std::tuple(
-            authored.players->Count(), authored.exercises->Count(), authored.bosses->Count(), authored.quests->Count());
+        return std::tuple(authored.playersAsset->Count(), authored.exercisesAsset->Count(),
+            authored.bossesAsset->Count(), authored.questAsset->Count());
     };
     const auto before = sizes();
     DataManager::instance->ResetAndUpdateData();
     EXPECT_EQ(sizes(), before);
-    EXPECT_FALSE(authored.players->At(0).isChampion || authored.players->At(1).isUnlocked);
-    EXPECT_EQ(authored.exercises->At(0).level, 0);
-    EXPECT_EQ(authored.stages->At(2).unlockPrice, 2);
+    EXPECT_FALSE(authored.playersAsset->At(0).isChampion || authored.playersAsset->At(1).isUnlocked);
+    EXPECT_EQ(authored.exercisesAsset->At(0).level, 0);
+    EXPECT_EQ(authored.stagesAsset->At(2).unlockPrice, 2);
     stage.Kill();
     Reload(stage);
     EXPECT_EQ(DataManager::UserData()->coin, 0);

@@ -58,11 +58,11 @@ Catalogs& Catalogs::Get()
 
 void Catalogs::ResetData() const
 {
-    stages->ResetData();
-    stages->UpdateCost(UnlockType::Star);
-    bosses->ResetData();
-    players->ResetData();
-    quests->ResetData();
+    stagesAsset->ResetData();
+    stagesAsset->UpdateCost(UnlockType::Star);
+    bossesAsset->ResetData();
+    playersAsset->ResetData();
+    questAsset->ResetData();
 }
 
 } // namespace liftora

@@ -22,16 +22,16 @@ struct Catalogs {
     /// For developers: puts the stages, opponents, customers and quests back as they were designed.
     void ResetData() const;
 
-    ConfigAsset config;
-    std::shared_ptr<SkinAsset> skins = std::make_shared<SkinAsset>();
-    std::shared_ptr<ExercisesAsset> exercises = std::make_shared<ExercisesAsset>();
-    std::shared_ptr<PlayersAsset> players = std::make_shared<PlayersAsset>();
-    std::shared_ptr<BossesAsset> bosses = std::make_shared<BossesAsset>();
-    std::shared_ptr<TournamentAsset> tournaments = std::make_shared<TournamentAsset>();
-    std::shared_ptr<RankAsset> ranks = std::make_shared<RankAsset>();
-    std::shared_ptr<StagesAsset> stages = std::make_shared<StagesAsset>();
-    std::shared_ptr<QuestAsset> quests = std::make_shared<QuestAsset>();
-    EquipmentData equipment;
+    ConfigAsset configAsset;
+    std::shared_ptr<SkinAsset> skinAsset = std::make_shared<SkinAsset>();
+    std::shared_ptr<ExercisesAsset> exercisesAsset = std::make_shared<ExercisesAsset>();
+    std::shared_ptr<PlayersAsset> playersAsset = std::make_shared<PlayersAsset>();
+    std::shared_ptr<BossesAsset> bossesAsset = std::make_shared<BossesAsset>();
+    std::shared_ptr<TournamentAsset> tournamentAsset = std::make_shared<TournamentAsset>();
+    std::shared_ptr<RankAsset> rankAsset = std::make_shared<RankAsset>();
+    std::shared_ptr<StagesAsset> stagesAsset = std::make_shared<StagesAsset>();
+    std::shared_ptr<QuestAsset> questAsset = std::make_shared<QuestAsset>();
+    EquipmentData equipmentData;
     QuizData quiz;
     StoryTellingData story;
     ShopIAPData shop;

@@ -18,7 +18,7 @@ int Numbered(const JsonField& field, std::size_t expected)
 
 void ReadTuning(const JsonField& file, Catalogs& catalogs)
 {
-    GameConfig& config = catalogs.config.gameConfig;
+    GameConfig& config = catalogs.configAsset.gameConfig;
     file.Read("speedAnimTap", config.speedAnimTap);
     file.Read("speedX2Speed", config.speedX2Speed);
     ReadPositive(file, "intervalIncome", config.intervalIncome);
@@ -58,9 +58,9 @@ void ReadQuests(const JsonField& file, Catalogs& catalogs)
         const auto targets = AtLeast(1, row["NumberOfAction"]).Map(Positive<int>);
         AtLeast(int(targets.size()), row["RewardAmount"]);
     }
-    AtLeast(catalogs.players->Count(), rows[QuestAsset::ReachLevel]["NumberOfAction"]);
-    catalogs.quests->data_quest = file["data_quest"].Dump();
-    catalogs.quests->AddAll();
+    AtLeast(catalogs.playersAsset->Count(), rows[QuestAsset::ReachLevel]["NumberOfAction"]);
+    catalogs.questAsset->data_quest = file["data_quest"].Dump();
+    catalogs.questAsset->AddAll();
 }
 
 void ReadEquipment(const JsonField& file, Catalogs& catalogs)
@@ -69,12 +69,12 @@ void ReadEquipment(const JsonField& file, Catalogs& catalogs)
     for (const int pieces : Exactly(EquipmentData::MaxLevel + 1, file["requirePieces"]).Map(Positive<int>))
         requirements.push_back({int(requirements.size()), pieces});
 
-    auto& types = catalogs.equipment.listEquipmentByTypes;
+    auto& types = catalogs.equipmentData.listEquipmentByTypes;
     for (const JsonField& row : Exactly(EquipmentData::TypeCount, file["listEquipmentByTypes"]).Items()) {
         EquipmentByType type{EquipmentType(Numbered(row["type"], types.size())), {}};
-        for (const JsonField& item : Exactly(catalogs.players->Count(), row["listEquipments"]).Items()) {
+        for (const JsonField& item : Exactly(catalogs.playersAsset->Count(), row["listEquipments"]).Items()) {
             const int id = int(type.listEquipments.size());
-            type.listEquipments.push_back({id, item["name"].Text(), catalogs.players->At(id).name,
+            type.listEquipments.push_back({id, item["name"].Text(), catalogs.playersAsset->At(id).name,
                 item["texture"].Text(), item["icon"].Text(), requirements});
         }
         types.push_back(std::move(type));

@@ -48,7 +48,7 @@ ExerciseInfoData ReadExerciseRows(const JsonField& customer, const ExercisesAsse
 
 void ReadSkins(const JsonField& file, Catalogs& catalogs)
 {
-    SkinAsset& skins = *catalogs.skins;
+    SkinAsset& skins = *catalogs.skinAsset;
     const auto pictures = [](const JsonField& list) { return list.As<std::vector<Sprite>>(); };
     skins.textureSkinWhite = pictures(Exactly(BodyTextures, file["textureSkinWhite"]));
     skins.textureSkinBlack = pictures(Exactly(BodyTextures, file["textureSkinBlack"]));
@@ -83,7 +83,7 @@ void ReadSkins(const JsonField& file, Catalogs& catalogs)
 
 void ReadExercises(const JsonField& file, Catalogs& catalogs)
 {
-    ExercisesAsset& exercises = *catalogs.exercises;
+    ExercisesAsset& exercises = *catalogs.exercisesAsset;
     ReadPositive(file, "maxLevelMachine", exercises.maxLevelMachine);
     file.Read("allArmAnim", exercises.allArmAnim);
     file.Read("allLegAnim", exercises.allLegAnim);
@@ -109,9 +109,9 @@ void ReadExercises(const JsonField& file, Catalogs& catalogs)
 
 void ReadCustomers(const JsonField& file, Catalogs& catalogs)
 {
-    PlayersAsset& players = *catalogs.players;
-    players.exercisesAsset = catalogs.exercises;
-    players.skinAsset = catalogs.skins;
+    PlayersAsset& players = *catalogs.playersAsset;
+    players.exercisesAsset = catalogs.exercisesAsset;
+    players.skinAsset = catalogs.skinAsset;
     ReadPositive(file, "baseRate", players.baseRate);
     ReadPositive(file, "basePlus", players.basePlus);
     ReadPositive(file, "baseDamege", players.baseDamege);
@@ -122,7 +122,7 @@ void ReadCustomers(const JsonField& file, Catalogs& catalogs)
     players.data_Weight = file["data_Weight"].Dump();
     players.AddAll();
 
-    const int count = int(catalogs.exercises->listExerciseInfo.size());
+    const int count = int(catalogs.exercisesAsset->listExerciseInfo.size());
     const auto names = Exactly(count, file["data_name"]["listNameCharacters"]).Items();
     const auto ladders = Exactly(count, file["data_Weight"]["dataCharacterWeights"]).Items();
     file["data_name"].Require(players.Count() == count, "each customer needs a look in skins.json");
@@ -140,10 +140,10 @@ void ReadCustomers(const JsonField& file, Catalogs& catalogs)
 
 void ReadOpponents(const JsonField& file, Catalogs& catalogs)
 {
-    BossesAsset& bosses = *catalogs.bosses;
-    bosses.skinAsset = catalogs.skins;
-    bosses.spCharWhite = catalogs.skins->spCharWhite;
-    bosses.spCharBlack = catalogs.skins->spCharBlack;
+    BossesAsset& bosses = *catalogs.bossesAsset;
+    bosses.skinAsset = catalogs.skinAsset;
+    bosses.spCharWhite = catalogs.skinAsset->spCharWhite;
+    bosses.spCharBlack = catalogs.skinAsset->spCharBlack;
     AtLeast(1, file["data_name"]["listNameCharacters"]);
     const auto rows = file["data_fighting_boss"]["data"].Items();
     for (const JsonField& row : rows) {
@@ -160,11 +160,11 @@ void ReadOpponents(const JsonField& file, Catalogs& catalogs)
 
 void ReadTournaments(const JsonField& file, Catalogs& catalogs)
 {
-    TournamentAsset& tournaments = *catalogs.tournaments;
+    TournamentAsset& tournaments = *catalogs.tournamentAsset;
     AtLeast(1, file["data_name_tournament"]["nameTournament"]);
     const JsonField matches = file["data_tournament"]["data"];
     for (const JsonField& match : matches.Items())
-        match["matchID"].Require(Positive<int>(match["matchID"]) <= catalogs.bosses->Count(), "names no opponent");
+        match["matchID"].Require(Positive<int>(match["matchID"]) <= catalogs.bossesAsset->Count(), "names no opponent");
     tournaments.data_tournament = file["data_tournament"].Dump();
     tournaments.data_name_tournament = file["data_name_tournament"].Dump();
     tournaments.AddAll();
@@ -176,7 +176,7 @@ void ReadTournaments(const JsonField& file, Catalogs& catalogs)
 
 void ReadRanks(const JsonField& file, Catalogs& catalogs)
 {
-    RankAsset& ranks = *catalogs.ranks;
+    RankAsset& ranks = *catalogs.rankAsset;
     ranks.iconRanks = Exactly(RankAsset::TopRank + 1, file["iconRanks"]).As<std::vector<Sprite>>();
     Exactly(RankAsset::TopRank + 1, file["data_rank"]["dataRankings"]);
     ranks.data_rank = file["data_rank"].Dump();
@@ -185,8 +185,8 @@ void ReadRanks(const JsonField& file, Catalogs& catalogs)
 
 void ReadStages(const JsonField& file, Catalogs& catalogs)
 {
-    catalogs.stages->allSceneStages = AtLeast(1, file["allSceneStages"]).As<std::vector<std::string>>();
-    catalogs.stages->AddAllStages();
+    catalogs.stagesAsset->allSceneStages = AtLeast(1, file["allSceneStages"]).As<std::vector<std::string>>();
+    catalogs.stagesAsset->AddAllStages();
 }
 
 } // namespace liftora::catalog

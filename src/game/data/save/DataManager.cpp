@@ -38,13 +38,13 @@ Catalog& Loaded(const std::shared_ptr<Catalog>& copy)
 void MakeRunTimeCatalogs()
 {
     const Catalogs& authored = Catalogs::Get();
-    MakeRunTimeCopy(state->stages, *authored.stages, "stageDatas");
+    MakeRunTimeCopy(state->stages, *authored.stagesAsset, "stageDatas");
     if (!state->players) {
-        for (const auto& player : authored.players->list)
+        for (const auto& player : authored.playersAsset->list)
             player->FillDefault();
     }
-    MakeRunTimeCopy(state->players, *authored.players, "PlayersAsset");
-    MakeRunTimeCopy(state->quests, *authored.quests, "QuestAsset");
+    MakeRunTimeCopy(state->players, *authored.playersAsset, "PlayersAsset");
+    MakeRunTimeCopy(state->quests, *authored.questAsset, "QuestAsset");
 }
 
 /// Moves the text out of the next save's way. One that was set aside earlier stays, and this one gets a numbered key.
@@ -152,27 +152,27 @@ BossInfoData* DataManager::CurrentBossInfo()
 
 GameConfig& DataManager::GameConfig()
 {
-    return Catalogs::Get().config.gameConfig;
+    return Catalogs::Get().configAsset.gameConfig;
 }
 
 ExercisesAsset& DataManager::ExercisesAsset()
 {
-    return *Catalogs::Get().exercises;
+    return *Catalogs::Get().exercisesAsset;
 }
 
 TournamentAsset& DataManager::TournamentAsset()
 {
-    return *Catalogs::Get().tournaments;
+    return *Catalogs::Get().tournamentAsset;
 }
 
 BossesAsset& DataManager::BossesAsset()
 {
-    return *Catalogs::Get().bosses;
+    return *Catalogs::Get().bossesAsset;
 }
 
 RankAsset& DataManager::RankAsset()
 {
-    return *Catalogs::Get().ranks;
+    return *Catalogs::Get().rankAsset;
 }
 
 StagesAsset& DataManager::StagesAsset()

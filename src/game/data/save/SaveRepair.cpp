@@ -74,17 +74,17 @@ void RepairSave(GameData& data, const Catalogs& catalogs)
     Hold("fightReward", data.user.fightReward, 0, MostMoney);
 
     for (PlayerSaveData& saved : data.savePlayers) {
-        if (const PlayerData* authored = catalogs.players->FindById(saved.id))
+        if (const PlayerData* authored = catalogs.playersAsset->FindById(saved.id))
             RepairCustomer(saved, *authored);
     }
     for (MultiPlayerDatabase& customer : data.multiPlayers) {
         for (ExerciseSaveData& saved : customer.exerciseData)
-            RepairExercise(saved, *catalogs.exercises, catalogs.players->FindById(customer.player_id));
+            RepairExercise(saved, *catalogs.exercisesAsset, catalogs.playersAsset->FindById(customer.player_id));
     }
     for (QuestSaveData& saved : data.questSaveDatas) {
-        if (saved.index < 0 || saved.index >= catalogs.quests->Count())
+        if (saved.index < 0 || saved.index >= catalogs.questAsset->Count())
             continue;
-        Hold("quest level", saved.level, 0, int(catalogs.quests->At(saved.index).NumberOfAction.size()) - 1);
+        Hold("quest level", saved.level, 0, int(catalogs.questAsset->At(saved.index).NumberOfAction.size()) - 1);
         Hold("countQuest", saved.countQuest, 0, MostCount);
     }
 }

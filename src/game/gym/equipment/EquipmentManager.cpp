@@ -105,7 +105,7 @@ std::vector<int>* EquipmentManager::ListOf(Kind kind, EquipmentType type)
 
 const EquipmentInformation& EquipmentManager::ItemOf(EquipmentType type, int id)
 {
-    return Catalogs::Get().equipment.GetEquipmentByType(type)->listEquipments.at(id);
+    return Catalogs::Get().equipmentData.GetEquipmentByType(type)->listEquipments.at(id);
 }
 
 EquipmentProgress EquipmentManager::ProgressOf(EquipmentType type, int id) const
