@@ -55,7 +55,7 @@ void CharacterInBattle::Awake()
 
 void CharacterInBattle::OnEnable()
 {
-    Listen(this, EventID::OnAttack, &CharacterInBattle::OnAttack);
+    Listen(this, EventID::OnAttack, &CharacterInBattle::OnAttackHandle);
     Listen(this, EventID::OnDeath, &CharacterInBattle::OnDeath);
     Listen(this, EventID::OnUpdateRoundSpeed, [this](float speed) { tempSpeedTap = speed; });
     Listen(this, EventID::OnStartFighting, &CharacterInBattle::OnStartFighting, DispatcherType::Late);
@@ -199,7 +199,7 @@ void CharacterInBattle::PostAttack(float damage)
     PostEvent(EventID::OnAttack, attack);
 }
 
-void CharacterInBattle::OnAttack(MessageAttack& attack)
+void CharacterInBattle::OnAttackHandle(MessageAttack& attack)
 {
     if (attack.attacker.Get() == &Owner()) {
         if (!IsPlayer())

@@ -54,7 +54,7 @@ private:
     void PostAttack(float damage);
     void ShowFinisherEffect(bool show);
     void OnStartFighting();
-    void OnAttack(MessageAttack& attack);
+    void OnAttackHandle(MessageAttack& attack);
     void OnDeath(const MessageDamage& death);
     void DelayTime();
     void MoveBack();

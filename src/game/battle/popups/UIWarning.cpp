@@ -9,10 +9,13 @@ void UIWarning::OnAwake()
 {
     for (const Ref<Button>& button : {closeBtn, noBtn, backBtn})
         button->onClick.Add(this, &UIWarning::DestroyBox);
-    yesBtn->onClick.Add(this, [this] {
-        PostEvent(EventID::OnShowWarning, false);
-        DestroyBox();
-    });
+    yesBtn->onClick.Add(this, &UIWarning::OnClickYesBtn);
+}
+
+void UIWarning::OnClickYesBtn()
+{
+    PostEvent(EventID::OnShowWarning, false);
+    DestroyBox();
 }
 
 void UIWarning::OnStart()

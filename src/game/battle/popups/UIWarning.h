@@ -13,6 +13,7 @@ public:
 private:
     void OnAwake() override;
     void OnStart() override;
+    void OnClickYesBtn();
 };
 
 } // namespace liftora

@@ -23,10 +23,10 @@ constexpr double TicksOfReward = 3;
 
 void UiLevelUp::OnAwake()
 {
-    noTksBtn->onClick.Add(this, &UiLevelUp::OnClickNoThanks);
+    noTksBtn->onClick.Add(this, &UiLevelUp::OnClickNoTksBtn);
     adsBtn->OnClick(this, [this] {
         if (*isShow)
-            adsBtn->Claim(Placement, Bind(&UiLevelUp::TakeAdReward));
+            adsBtn->Claim(Placement, Bind(&UiLevelUp::CompleteAds));
     });
 }
 
@@ -66,13 +66,13 @@ void UiLevelUp::StartWheel()
     roundBonus->Init(_coinBase);
 }
 
-void UiLevelUp::OnClickNoThanks()
+void UiLevelUp::OnClickNoTksBtn()
 {
     if (*isShow)
         CloseAndPay(_coinBase, *roundBonus->txtCoinExtra);
 }
 
-void UiLevelUp::TakeAdReward()
+void UiLevelUp::CompleteAds()
 {
     if (!*isShow)
         return;

@@ -31,7 +31,7 @@ public:
 
     void Init();
     void FillData();
-    void OnBackKey() override { OnClickNoThanks(); }
+    void OnBackKey() override { OnClickNoTksBtn(); }
 
 private:
     void OnAwake() override;
@@ -39,8 +39,8 @@ private:
     void OnDestroy() override { *isShow = false; }
 
     void StartWheel();
-    void OnClickNoThanks();
-    void TakeAdReward();
+    void OnClickNoTksBtn();
+    void CompleteAds();
     void CloseAndPay(double money, const Label& from);
     void LoadCompleteLevel();
     static void IntroduceFeatures(int level);

@@ -9,7 +9,7 @@ namespace liftora {
 void UiNewExercise::OnAwake()
 {
     closeBtn->onClick.Add(this, &UiNewExercise::Dismiss);
-    trainNowBtn->onClick.Add(this, &UiNewExercise::TrainNow);
+    trainNowBtn->onClick.Add(this, &UiNewExercise::OnClickTrainNowBtn);
 }
 
 void UiNewExercise::Init(ExerciseData& exercise)
@@ -21,7 +21,7 @@ void UiNewExercise::Init(ExerciseData& exercise)
     iconEx->SetSprite(exercise.spIconMax);
 }
 
-void UiNewExercise::TrainNow()
+void UiNewExercise::OnClickTrainNowBtn()
 {
     DataManager::SetCurrentExercise(_exercise);
     PostEvent(EventID::OnChangeExercies, _exercise);

@@ -24,7 +24,7 @@ private:
     void OnAwake() override;
     void OnDestroy() override { *isShow = false; }
 
-    void TrainNow();
+    void OnClickTrainNowBtn();
     void Dismiss();
 
     ExerciseData* _exercise = nullptr;

@@ -25,7 +25,7 @@ void UiScrollExercies::OnEnable()
     Subscribe(ExercisesAsset::OnLevelUp(), [this](auto*, const auto&) { LoadUiFill(); });
     Subscribe(ExercisesAsset::OnUnlock(), [](ExerciseData* exercise, const auto&) {
         if (exercise)
-            OnExerciseUnlocked(*exercise);
+            ExercisesAsset_OnUnlock(*exercise);
     });
     Listen(this, EventID::OnUpgradeExercise, &UiScrollExercies::OnUpgradeExerciseHandle, DispatcherType::Late);
     Listen(
@@ -129,7 +129,7 @@ void UiScrollExercies::OnCustomerChanged()
     After(RowsDelay, &UiScrollExercies::ReLoadAllEx);
 }
 
-void UiScrollExercies::OnExerciseUnlocked(ExerciseData& exercise)
+void UiScrollExercies::ExercisesAsset_OnUnlock(ExerciseData& exercise)
 {
     if (&exercise == DataManager::CurrentExercise())
         return;

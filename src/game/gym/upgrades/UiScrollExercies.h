@@ -48,7 +48,7 @@ private:
     void OnEnable() override;
 
     void OnCustomerChanged();
-    static void OnExerciseUnlocked(ExerciseData& exercise);
+    static void ExercisesAsset_OnUnlock(ExerciseData& exercise);
     void OnUpgradeExerciseHandle();
     void ClearRows();
 
