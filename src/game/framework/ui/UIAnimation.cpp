@@ -64,10 +64,10 @@ PerRun<UIAnimation::Hooks> UIAnimation::hooks;
 
 void UIAnimation::Awake()
 {
-    Owner().Rect();
+    rectTransform(); // A panel has its rectangle from the start.
     // A scene is drawn once before its components start.
     if (hideAtStart && !hasPlayed)
-        Owner().GetOrAdd<CanvasGroup>().alpha = 0;
+        canvasGroup().alpha = 0;
 }
 
 void UIAnimation::Start()
@@ -75,7 +75,7 @@ void UIAnimation::Start()
     try {
         // A panel that was shown before it could start stays shown.
         if (hideAtStart && !hasPlayed) {
-            Owner().GetOrAdd<CanvasGroup>().alpha = 1;
+            canvasGroup().alpha = 1;
             SetActive(false);
         }
         if (animationAtStart)
@@ -151,7 +151,7 @@ void UIAnimation::Play(Type type, bool playBack, Action onStart, Action onShowCo
             HideElements(nullptr);
             FinishHide(onHidden);
         } else {
-            Owner().GetOrAdd<CanvasGroup>().alpha = 1;
+            canvasGroup().alpha = 1;
             SetActive(true);
             const Motion motion = ShowMotion(onStart, onShowCompleted);
             motion.onStart();
@@ -210,7 +210,7 @@ void UIAnimation::SlideIn(Vec2 startPosition, const Motion& motion)
     }
     SetActive(true);
     tween::Complete(Owner(), false);
-    Owner().Rect().SetAnchoredPosition(startPosition);
+    rectTransform().SetAnchoredPosition(startPosition);
     hooks->SlideAnim(Owner(), hooks->startAnchoredPosition2D, motion);
 }
 
@@ -223,7 +223,7 @@ void UIAnimation::SlideOut(Vec2 target, const Motion& motion)
 
 void UIAnimation::FaceIn(float endAlpha, const Motion& motion)
 {
-    auto& group = Owner().GetOrAdd<CanvasGroup>();
+    auto& group = canvasGroup();
     tween::Complete(group, false);
     tween::Complete(Owner(), false);
     group.alpha = 0;
@@ -234,7 +234,7 @@ void UIAnimation::FaceIn(float endAlpha, const Motion& motion)
 
 void UIAnimation::FaceOut(float endAlpha, const Motion& motion)
 {
-    auto& group = Owner().GetOrAdd<CanvasGroup>();
+    auto& group = canvasGroup();
     tween::Complete(group, false);
     hooks->FadeCanvasAnim(group, endAlpha, motion);
     HideElements(nullptr);

@@ -85,6 +85,11 @@ public:
         return status == UIAnimStatus::IsAnimationShow || status == UIAnimStatus::IsAnimationHide;
     }
     bool IsShownOrShowing() const { return status == UIAnimStatus::IsAnimationShow || status == UIAnimStatus::IsShow; }
+    /// The panel's rectangle.
+    RectTransform& rectTransform() { return Owner().Rect(); }
+    RectTransform& GetRectTransform() { return rectTransform(); }
+    /// The panel's canvas group, added on first use.
+    CanvasGroup& canvasGroup() { return Owner().GetOrAdd<CanvasGroup>(); }
 
     /// With `playback`, a slide comes from `endPos`.
     void Show(bool playback = false) { Show(nullptr, nullptr, playback); }
