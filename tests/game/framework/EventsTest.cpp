@@ -66,6 +66,21 @@ TEST(EventBus, APostKeepsTheListThatItStartedWith)
     EXPECT_EQ(ear.heard, "ab");
 }
 
+TEST(EventBus, APostOutlivesTheListsThatANestedPostClears)
+{
+    const Driver stage = EmptyStage();
+    Ear& ear = Make<Ear>();
+    RegisterListener(Event, {&ear, [&ear] {
+                                 PostEvent(EventID::OnDamage);
+                                 ear.heard += 'x';
+                             }});
+    RegisterListener(EventID::OnDamage, {&ear, [] { EventDispatcher::Instance->ClearAllListener(); }});
+    RegisterListener(Event, {&ear, &Ear::A});
+    PostEvent(Event);
+    PostEvent(Event);
+    EXPECT_EQ(ear.heard, "xa");
+}
+
 TEST(EventBus, AHandlerMayJoinLaterTablesAndOtherEventsDuringAPost)
 {
     const Driver stage = EmptyStage();

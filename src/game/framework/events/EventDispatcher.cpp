@@ -25,7 +25,7 @@ void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback, 
     Listeners& entry = (*tables)[table];
     auto next = entry ? *entry : std::vector<EventCallback>();
     next.push_back(std::move(callback));
-    entry = std::make_shared<const std::vector<EventCallback>>(std::move(next));
+    Replace(entry, std::make_shared<const std::vector<EventCallback>>(std::move(next)));
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback)
@@ -41,7 +41,7 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callb
         if (last == next.rend())
             continue;
         next.erase(std::next(last).base());
-        entry = next.empty() ? nullptr : std::make_shared<const std::vector<EventCallback>>(std::move(next));
+        Replace(entry, next.empty() ? nullptr : std::make_shared<const std::vector<EventCallback>>(std::move(next)));
     }
 }
 
@@ -50,19 +50,42 @@ void EventDispatcher::PostEvent(EventID eventID, const Payload& param)
     const Tables* tables = Find(eventID);
     if (!tables)
         return;
-    for (const Listeners& entry : *tables) {
-        if (!entry)
-            continue;
-        const Listeners running = entry;
-        for (const EventCallback& callback : *running)
-            callback(param);
+    ++posting;
+    try {
+        for (const Listeners& entry : *tables) {
+            // Whatever the handlers change, this list lives on among the retired until the outermost post ends.
+            const std::vector<EventCallback>* running = entry.get();
+            if (!running)
+                continue;
+            for (const EventCallback& callback : *running)
+                callback(param);
+        }
+    } catch (...) {
+        EndPost();
+        throw;
     }
+    EndPost();
+}
+
+void EventDispatcher::EndPost()
+{
+    if (--posting == 0)
+        retired.clear();
 }
 
 void EventDispatcher::ClearAllListener()
 {
-    for (auto& [eventID, tables] : events)
-        *tables = {};
+    for (auto& [eventID, tables] : events) {
+        for (Listeners& entry : *tables)
+            Replace(entry, nullptr);
+    }
+}
+
+void EventDispatcher::Replace(Listeners& entry, Listeners next)
+{
+    if (posting > 0 && entry)
+        retired.push_back(std::move(entry));
+    entry = std::move(next);
 }
 
 EventDispatcher::Tables* EventDispatcher::Find(EventID eventID)

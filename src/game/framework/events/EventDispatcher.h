@@ -40,10 +40,15 @@ private:
 
     /// The tables of `eventID`, or null when it never had a listener.
     Tables* Find(EventID eventID);
+    /// Keeps a list that a post may be running among the retired, so that a post needs no count of its own.
+    void Replace(Listeners& entry, Listeners next);
+    void EndPost();
 
     /// Sorted by event; one look-up finds all three tables of an event. An entry is never erased and never moves, so
     /// a post may hold it while its handlers register more. A search of a few dozen entries beats hashing here.
     std::vector<std::pair<EventID, std::unique_ptr<Tables>>> events;
+    int posting = 0; ///< Posts under way, nested in each other's handlers.
+    std::vector<Listeners> retired; ///< Replaced while a post was under way; freed when the outermost one ends.
 };
 
 /// Registers until `RemoveListener` or the listener's end. Makes the bus when there is none.
