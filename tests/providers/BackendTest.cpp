@@ -6,6 +6,11 @@
 #include "providers/online/LocalTransport.h"
 #include "support/Testing.h"
 
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <cstdlib>
+
 namespace liftora {
 namespace {
 
@@ -15,6 +20,43 @@ struct SetClock : Clock {
 
     DateTime now{2026, 3, 4, 12, 0, 0}; // A Wednesday.
 };
+
+/// Writes a certificate for 127.0.0.1 that signs itself, and its key, both PEM.
+void MakeCertificate(const std::string& certificateFile, const std::string& keyFile)
+{
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509* const self = certificate.get();
+    X509_set_version(self, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(self), 1);
+    X509_gmtime_adj(X509_getm_notBefore(self), -60);
+    X509_gmtime_adj(X509_getm_notAfter(self), 3600);
+    X509_set_pubkey(self, key.get());
+    X509_NAME* name = X509_get_subject_name(self);
+    X509_NAME_add_entry_by_txt(
+        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(self, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, self, self, nullptr, nullptr, 0);
+    for (const auto& [kind, value] :
+        {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, kind, value);
+        X509_add_ext(self, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    ASSERT_GT(X509_sign(self, key.get(), EVP_sha256()), 0);
+
+    const auto write = [](const std::string& file, const auto& put) {
+        BIO* out = BIO_new_file(file.c_str(), "w");
+        ASSERT_TRUE(out);
+        EXPECT_EQ(put(out), 1);
+        BIO_free(out);
+    };
+    write(certificateFile, [&](BIO* out) { return PEM_write_bio_X509(out, self); });
+    write(keyFile,
+        [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+}
 
 struct BackendTest : testing::Test {
     struct Account {
@@ -172,6 +214,30 @@ TEST_F(BackendTest, AnswersTheSameOverHttp)
     server.reset();
     EXPECT_THROW(http->Send({"get-board", player.token, "{}"}), std::runtime_error);
     EXPECT_THROW(MakeHttpTransport("ftp://host"), std::invalid_argument);
+}
+
+TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
+{
+    BackendServer::Options options;
+    options.certificateFile = folder.Path() + "/certificate.pem";
+    options.keyFile = folder.Path() + "/key.pem";
+    MakeCertificate(options.certificateFile, options.keyFile);
+    const Account player = LogIn("a");
+    const BackendServer server(backend, options);
+    ASSERT_TRUE(server.Url().starts_with("https://")) << server.Url();
+
+    // A client reads the certificates that it trusts when it first connects.
+    setenv("SSL_CERT_FILE", (folder.Path() + "/nothing.pem").c_str(), 1);
+    EXPECT_THROW(MakeHttpTransport(server.Url())->Send({"set-statistic", player.token, OnBoard(R"("value":3)")}),
+        std::runtime_error);
+    setenv("SSL_CERT_FILE", options.certificateFile.c_str(), 1);
+    EXPECT_EQ(
+        MakeHttpTransport(server.Url())->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200);
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(Rows(Page(player)), "0:4 ");
+
+    options.keyFile = options.certificateFile;
+    EXPECT_THROW(const BackendServer refused(backend, options), std::runtime_error);
 }
 
 TEST_F(BackendTest, InsideTheGameADamagedFileIsMovedAside)
