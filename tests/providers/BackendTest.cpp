@@ -6,10 +6,18 @@
 #include "providers/online/LocalTransport.h"
 #include "support/Testing.h"
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 namespace liftora {
 namespace {
@@ -57,6 +65,64 @@ void MakeCertificate(const std::string& certificateFile, const std::string& keyF
     write(keyFile,
         [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
 }
+
+int PortOf(const std::string& url)
+{
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// How many connections the socket of this process that listens on `port` holds before it drops them.
+int ListenQueueOf(int port)
+{
+    DIR* folder = opendir("/proc/self/fd");
+    int queue = -1;
+    while (const dirent* entry = folder ? readdir(folder) : nullptr) {
+        const int descriptor = std::atoi(entry->d_name);
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        int listens = 0;
+        socklen_t flagSize = sizeof listens;
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET
+            || ntohs(address.sin_port) != port
+            || getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listens, &flagSize) != 0 || !listens)
+            continue;
+        tcp_info info{};
+        socklen_t infoSize = sizeof info;
+        // Of a listening socket, Linux tells the queue's length in this field.
+        if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0)
+            queue = int(info.tcpi_sacked);
+    }
+    if (folder)
+        closedir(folder);
+    return queue;
+}
+
+/// A client that opens a connection and sends its headers a byte at a time, never ending them.
+struct Trickler {
+    explicit Trickler(int port)
+    {
+        descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Trickler() { close(descriptor); }
+    Trickler(const Trickler&) = delete;
+    Trickler& operator=(const Trickler&) = delete;
+
+    void SendAnotherByte()
+    {
+        static constexpr std::string_view Start = "POST /v1/get-board HTTP/1.1\r\nX-Slow: ";
+        const char byte = sent < Start.size() ? Start[sent] : 'x';
+        ++sent;
+        send(descriptor, &byte, 1, MSG_NOSIGNAL);
+    }
+
+    int descriptor;
+    std::size_t sent = 0;
+};
 
 struct BackendTest : testing::Test {
     struct Account {
@@ -238,6 +304,35 @@ TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 
     options.keyFile = options.certificateFile;
     EXPECT_THROW(const BackendServer refused(backend, options), std::runtime_error);
+}
+
+TEST_F(BackendTest, QueuesABurstOfConnections)
+{
+    const BackendServer server(backend, BackendServer::Options());
+    EXPECT_GE(ListenQueueOf(PortOf(server.Url())), 128);
+}
+
+TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirHeadersByteByByte)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    std::vector<std::unique_ptr<Trickler>> crowd;
+    for (int client = 0; client < 64; ++client)
+        crowd.push_back(std::make_unique<Trickler>(PortOf(server.Url())));
+    std::atomic<bool> done = false;
+    std::thread trickling([&] {
+        while (!done) {
+            for (const auto& client : crowd)
+                client->SendAnotherByte();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // Until every slow client holds a worker.
+    // Its own patience ends long before the crowd stops.
+    const auto http = MakeHttpTransport(server.Url() + '/');
+    EXPECT_NO_THROW(EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200));
+    done = true;
+    trickling.join();
 }
 
 TEST_F(BackendTest, InsideTheGameADamagedFileIsMovedAside)

@@ -18,9 +18,8 @@ constexpr int MostRecords = 16;
 
 } // namespace
 
-Accounts::Accounts(sql::Database& database, secrets::Cost passwordCost)
+Accounts::Accounts(sql::Database& database)
     : database(database)
-    , passwordCost(passwordCost)
 {
     database.Execute(R"(
         CREATE TABLE IF NOT EXISTS accounts(
@@ -50,22 +49,17 @@ Accounts::Number Accounts::CreateForCustomId(const std::string& customId)
     return account;
 }
 
-void Accounts::Register(const std::string& email, const std::string& password, const std::string& userName)
+void Accounts::Register(const std::string& email, const std::string& passwordHash, const std::string& userName)
 {
     if (database.Run("SELECT 1 FROM users WHERE email = ? OR name = ?", email, userName))
         throw Refusal(Refusal::Code::Taken, "that e-mail address or user name is taken");
-    database.Run("INSERT INTO users VALUES(?, ?, ?, ?)", email, userName, secrets::HashPassword(password, passwordCost),
-        Create());
+    database.Run("INSERT INTO users VALUES(?, ?, ?, ?)", email, userName, passwordHash, Create());
 }
 
-Accounts::Number Accounts::CheckPassword(const std::string& email, const std::string& password)
+std::optional<Accounts::Password> Accounts::PasswordOf(const std::string& email)
 {
     const sql::Rows user = database.Run("SELECT password_hash, account FROM users WHERE email = ?", email);
-    if (!user)
-        secrets::HashPassword(password, passwordCost); // Takes as long as a wrong password does.
-    if (!user || !secrets::PasswordMatches(user.Text(0), password))
-        throw Refusal(Refusal::Code::NotAuthorised, "wrong e-mail address or password");
-    return user.Int(1);
+    return user ? std::optional(Password{user.Text(0), user.Int(1)}) : std::nullopt;
 }
 
 std::string Accounts::IssueToken(Number account, engine::DateTime now)

@@ -7,17 +7,24 @@
 namespace liftora {
 
 /// The backend's accounts: how they are proved, and what they hold. Passwords, device identifiers and tokens are only
-/// stored hashed. Operations throw `protocol::Refusal`.
+/// stored hashed; a password's hash is made and checked by the caller, outside the database's transaction, as it is
+/// slow on purpose. Operations throw `protocol::Refusal`.
 class Accounts {
 public:
     using Number = std::int64_t; ///< Of an account within the database; players see its public id.
 
-    Accounts(sql::Database& database, secrets::Cost passwordCost);
+    /// What proves the user of an e-mail address.
+    struct Password {
+        std::string hash;
+        Number account = 0;
+    };
+
+    explicit Accounts(sql::Database& database);
 
     std::optional<Number> FindByCustomId(const std::string& customId);
     Number CreateForCustomId(const std::string& customId);
-    void Register(const std::string& email, const std::string& password, const std::string& userName);
-    Number CheckPassword(const std::string& email, const std::string& password);
+    void Register(const std::string& email, const std::string& passwordHash, const std::string& userName);
+    std::optional<Password> PasswordOf(const std::string& email);
 
     std::string IssueToken(Number account, engine::DateTime now);
     Number CheckToken(const std::string& token, engine::DateTime now);
@@ -35,7 +42,6 @@ private:
     Number Create();
 
     sql::Database& database;
-    secrets::Cost passwordCost;
 };
 
 } // namespace liftora

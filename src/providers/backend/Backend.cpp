@@ -17,6 +17,8 @@ struct Length {
 };
 constexpr Length Name{1, 64}, Secret{6, 128}, Email{3, 254}, Url{0, 1024}, RecordValue{0, 10'000};
 constexpr int LongestPage = 100;
+/// Each takes 64 MiB and most of 0.1 s of a core; a burst of logins leaves the other cores to the other requests.
+constexpr std::ptrdiff_t MostHashesAtOnce = 4;
 
 std::string ReadText(const JsonField& field, Length length)
 {
@@ -66,20 +68,39 @@ Json BoardOf(int season, const Standings::Entries& entries)
 
 Backend::Backend(const std::string& path, const Clock& clock, secrets::Cost passwordCost)
     : clock(clock)
+    , passwordCost(passwordCost)
+    , hashSlots(MostHashesAtOnce)
     , database(path)
-    , accounts(database, passwordCost)
+    , accounts(database)
     , standings(database)
 {
 }
 
-protocol::Response Backend::Handle(const protocol::Request& request)
+template <class Work>
+auto Backend::Exclusively(Work&& work)
 {
     const std::lock_guard lock(mutex);
+    sql::Transaction transaction(database);
+    auto result = work();
+    transaction.Commit();
+    return result;
+}
+
+template <class Work>
+auto Backend::Hashing(Work&& work)
+{
+    hashSlots.acquire();
+    struct Release {
+        std::counting_semaphore<>& slots;
+        ~Release() { slots.release(); }
+    } release{hashSlots};
+    return work();
+}
+
+protocol::Response Backend::Handle(const protocol::Request& request)
+{
     try {
-        sql::Transaction transaction(database);
-        const Json answer = Dispatch(request);
-        transaction.Commit();
-        return {protocol::Ok, WriteJson(answer)};
+        return {protocol::Ok, WriteJson(Dispatch(request))};
     } catch (const Refusal& refusal) {
         return refusal.ToResponse();
     } catch (const sql::Error& error) {
@@ -95,11 +116,12 @@ Json Backend::Dispatch(const protocol::Request& request)
     struct Operation {
         Json (Backend::*run)(const Call&);
         bool needsToken = true;
+        bool hashesPassword = false; ///< Then it makes its own transactions.
     };
     static const std::map<std::string, Operation> operations{
         {"login-with-id", {&Backend::LogInWithId, false}},
-        {"login-with-email", {&Backend::LogInWithEmail, false}},
-        {"register", {&Backend::Register, false}},
+        {"login-with-email", {&Backend::LogInWithEmail, false, true}},
+        {"register", {&Backend::Register, false, true}},
         {"set-display-name", {&Backend::SetDisplayName}},
         {"set-avatar-url", {&Backend::SetAvatarUrl}},
         {"set-statistic", {&Backend::SetStatistic}},
@@ -114,12 +136,17 @@ Json Backend::Dispatch(const protocol::Request& request)
         throw Refusal(Refusal::Code::NotFound, "there is no such operation");
     if (request.body.size() > protocol::LargestRequest)
         throw Refusal(Refusal::Code::TooLarge, fmt::format("a request has at most {} bytes", protocol::LargestRequest));
+    const Operation& operation = found->second;
     const DateTime now = clock.Utc();
-    const Accounts::Number caller = found->second.needsToken ? accounts.CheckToken(request.token, now) : 0;
-    // Checked apart, as the parser's own message would quote the body, which may hold a secret.
-    if (!ParseJson(request.body).is_object())
-        throw Refusal(Refusal::Code::InvalidRequest, "the body must be a JSON object");
-    return (this->*found->second.run)({JsonField::Parse(request.body, request.operation), now, caller});
+    const auto run = [&](Accounts::Number caller) {
+        // Checked apart, as the parser's own message would quote the body, which may hold a secret.
+        if (!ParseJson(request.body).is_object())
+            throw Refusal(Refusal::Code::InvalidRequest, "the body must be a JSON object");
+        return (this->*operation.run)({JsonField::Parse(request.body, request.operation), now, caller});
+    };
+    if (operation.hashesPassword)
+        return run(0);
+    return Exclusively([&] { return run(operation.needsToken ? accounts.CheckToken(request.token, now) : 0); });
 }
 
 Json Backend::LogInWithId(const Call& call)
@@ -134,16 +161,31 @@ Json Backend::LogInWithId(const Call& call)
 
 Json Backend::LogInWithEmail(const Call& call)
 {
-    return Admit(accounts.CheckPassword(ReadLine(call.body["email"], Email), ReadText(call.body["password"], Secret)),
-        false, call);
+    const std::string email = ReadLine(call.body["email"], Email);
+    const std::string password = ReadText(call.body["password"], Secret);
+    const auto stored = Exclusively([&] { return accounts.PasswordOf(email); });
+    const bool matches = Hashing([&] {
+        if (stored)
+            return secrets::PasswordMatches(stored->hash, password);
+        secrets::HashPassword(password, passwordCost); // Takes as long as a wrong password does.
+        return false;
+    });
+    if (!matches)
+        throw Refusal(Refusal::Code::NotAuthorised, "wrong e-mail address or password");
+    return Exclusively([&] { return Admit(stored->account, false, call); });
 }
 
 Json Backend::Register(const Call& call)
 {
     const std::string email = ReadLine(call.body["email"], Email);
     call.body["email"].Require(email.find('@', 1) < email.size() - 1, "must be an e-mail address");
-    accounts.Register(email, ReadText(call.body["password"], Secret), ReadLine(call.body["userName"], Name));
-    return Acknowledgement();
+    const std::string password = ReadText(call.body["password"], Secret);
+    const std::string userName = ReadLine(call.body["userName"], Name);
+    const std::string hash = Hashing([&] { return secrets::HashPassword(password, passwordCost); });
+    return Exclusively([&] {
+        accounts.Register(email, hash, userName);
+        return Acknowledgement();
+    });
 }
 
 Json Backend::SetDisplayName(const Call& call)

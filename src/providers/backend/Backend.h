@@ -6,11 +6,13 @@
 #include "providers/online/Protocol.h"
 
 #include <mutex>
+#include <semaphore>
 
 namespace liftora {
 
 /// Answers the game's requests from one SQLite file. Each request is one transaction, so one that is refused changes
-/// nothing. Safe to use from any thread.
+/// nothing; a login or registration by password makes two, and hashes the password between them, outside the lock, so
+/// that slow hashes never hold up the other requests. Safe to use from any thread.
 class Backend {
 public:
     /// The one statistic that it ranks.
@@ -43,7 +45,16 @@ private:
     engine::Json Admit(Accounts::Number account, bool newlyCreated, const Call& call);
     int SeasonOf(const Call& call);
 
+    /// Runs `work` as one transaction, alone.
+    template <class Work>
+    auto Exclusively(Work&& work);
+    /// Runs `work` while no more than a few other hashes run, as each takes a core and much memory.
+    template <class Work>
+    auto Hashing(Work&& work);
+
     const engine::Clock& clock;
+    const secrets::Cost passwordCost;
+    std::counting_semaphore<> hashSlots;
     std::mutex mutex;
     sql::Database database;
     Accounts accounts;

@@ -13,7 +13,13 @@ namespace {
 
 constexpr std::size_t LongestPath = 64;
 constexpr std::size_t MostBytesDrained = 1'000'000; ///< Of an oversized body, so that its sender can read the refusal.
-constexpr std::size_t Workers = 32;
+/// A worker is held for as long as its client takes to send; so many that a crowd of slow clients leaves room.
+constexpr std::size_t Workers = 256;
+/// The longest silence in a request's headers or body, and in taking the answer, before the connection is dropped.
+constexpr std::chrono::seconds LongestSilence{3};
+/// Connections waiting to be taken; the library's own queue of 5 drops a burst's connections, which then retry a second
+/// later.
+constexpr int ListenQueue = 512;
 
 void Answer(httplib::Response& response, const protocol::Response& answer)
 {
@@ -53,6 +59,13 @@ void AllowQuickRestart(socket_t socket)
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// Listening again on a socket that listens only changes its queue.
+void WidenListenQueue(socket_t socket)
+{
+    if (socket == INVALID_SOCKET || ::listen(socket, ListenQueue) != 0)
+        throw std::runtime_error("cannot widen the listen queue");
+}
+
 } // namespace
 
 struct BackendServer::State {
@@ -73,7 +86,13 @@ BackendServer::BackendServer(Backend& backend, const Options& options)
         throw std::runtime_error("cannot use that certificate and key");
 
     server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Workers).release(); };
-    server.set_socket_options(AllowQuickRestart);
+    socket_t listening = INVALID_SOCKET;
+    server.set_socket_options([&listening](socket_t socket) {
+        AllowQuickRestart(socket);
+        listening = socket;
+    });
+    server.set_read_timeout(LongestSilence);
+    server.set_write_timeout(LongestSilence);
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1); // A body that was left unread must never be taken for the next request.
     server.set_pre_routing_handler(Screen);
@@ -87,6 +106,8 @@ BackendServer::BackendServer(Backend& backend, const Options& options)
                                                           : -1;
     if (port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
+    WidenListenQueue(listening);
+    server.set_socket_options(AllowQuickRestart);
     state->url = fmt::format("{}://{}:{}", tls ? "https" : "http", options.host, port);
     state->listener = std::thread([this] {
         state->server->listen_after_bind();

@@ -1,0 +1,234 @@
+// Puts a backend on loopback under the loads that it must bear, and prints how long its answers took.
+
+#include "driver/TemporaryFolder.h"
+#include "engine/core/Build.h"
+#include "providers/backend/Backend.h"
+#include "providers/backend/BackendServer.h"
+#include "providers/online/HttpTransport.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace liftora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// How long each request took, in milliseconds, sorted.
+class Latencies {
+public:
+    void Add(Milliseconds taken) { all.push_back(taken.count()); }
+    void Take(Latencies& other) { all.insert(all.end(), other.all.begin(), other.all.end()); }
+
+    double At(double fraction)
+    {
+        std::sort(all.begin(), all.end());
+        return all.empty() ? 0 : all[std::min(all.size() - 1, std::size_t(fraction * double(all.size())))];
+    }
+    std::string Report()
+    {
+        return fmt::format("{} requests: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms",
+            all.size(), At(0.5), At(0.99), At(0.999), At(1));
+    }
+
+private:
+    std::vector<double> all;
+};
+
+struct Player {
+    std::string token;
+    std::string accountId;
+};
+
+/// One client of the backend: each request is a connection of its own, as the server keeps none open.
+class Client {
+public:
+    explicit Client(const std::string& url)
+        : transport(MakeHttpTransport(url + '/'))
+    {
+    }
+
+    int Send(const protocol::Request& request, Latencies* latencies = nullptr)
+    {
+        const Clock::time_point start = Clock::now();
+        const int status = transport->Send(request).status;
+        if (latencies)
+            latencies->Add(Clock::now() - start);
+        return status;
+    }
+
+    Player LogIn(const std::string& device)
+    {
+        const protocol::Response answer = transport->Send(
+            {"login-with-id", "", fmt::format(R"({{"customId":"load-device-{}","create":true}})", device)});
+        const auto body = engine::JsonField::Parse(answer.body, "login");
+        return {body["token"].Text(), body["accountId"].Text()};
+    }
+
+private:
+    std::shared_ptr<protocol::Transport> transport;
+};
+
+std::string OnBoard(const std::string& fields)
+{
+    return fmt::format(R"({{"statistic":"{}",{}}})", Backend::Statistic, fields);
+}
+
+/// A score, then the page around it: what a game sends at the end of a session.
+void PlayOnce(Client& client, const Player& player, int turn, Latencies& latencies)
+{
+    client.Send({"set-statistic", player.token, OnBoard(fmt::format(R"("value":{})", turn))}, &latencies);
+    client.Send(
+        {"get-board-around", player.token, OnBoard(fmt::format(R"("accountId":"{}","count":5)", player.accountId))},
+        &latencies);
+}
+
+/// Runs `body(client)` on `count` threads at once and waits for them.
+template <class Body>
+void OnThreads(int count, const Body& body)
+{
+    std::vector<std::thread> threads;
+    for (int client = 0; client < count; ++client)
+        threads.emplace_back([&body, client] { body(client); });
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+void WrongPasswords(const std::string& url, int guessers, int requests)
+{
+    Client setUp(url);
+    setUp.Send({"register", "", R"({"email":"load@example.org","password":"right-password","userName":"Load"})"});
+    const Player player = setUp.LogIn("while-guessing");
+    std::atomic<bool> done = false;
+    std::atomic<int> guesses = 0;
+    std::vector<std::thread> threads;
+    for (int guesser = 0; guesser < guessers; ++guesser)
+        threads.emplace_back([&] {
+            Client client(url);
+            while (!done) {
+                client.Send({"login-with-email", "", R"({"email":"load@example.org","password":"wrong-password"})"});
+                ++guesses;
+            }
+        });
+    Latencies latencies;
+    Client client(url);
+    for (int turn = 0; turn < requests / 2; ++turn)
+        PlayOnce(client, player, turn, latencies);
+    done = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    fmt::print(
+        "While {} clients send wrong passwords ({} guesses): {}\n", guessers, guesses.load(), latencies.Report());
+}
+
+/// Connects and sends its headers a byte at a time, never ending them.
+void Trickle(int port, const std::atomic<bool>& done)
+{
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const std::string start = "POST /v1/get-board HTTP/1.1\r\nX-Slow: ";
+        for (std::size_t sent = 0; !done; ++sent) {
+            const char byte = sent < start.size() ? start[sent] : 'x';
+            if (send(descriptor, &byte, 1, MSG_NOSIGNAL) != 1)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    close(descriptor);
+}
+
+void SlowClients(const std::string& url, int slow, int requests)
+{
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    Client client(url);
+    const Player player = client.LogIn("among-slow-clients");
+    std::atomic<bool> done = false;
+    std::vector<std::thread> threads;
+    for (int index = 0; index < slow; ++index)
+        threads.emplace_back([&] { Trickle(port, done); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Latencies latencies;
+    int failures = 0;
+    for (int turn = 0; turn < requests / 2; ++turn) {
+        try {
+            PlayOnce(client, player, turn, latencies);
+        } catch (const std::exception&) {
+            ++failures;
+        }
+    }
+    done = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    fmt::print(
+        "While {} clients send their headers byte by byte: {}, {} not answered\n", slow, latencies.Report(), failures);
+}
+
+void Crowd(const std::string& url, int clients, int requests)
+{
+    std::vector<Latencies> each(static_cast<std::size_t>(clients));
+    std::atomic<int> refused = 0;
+    const Clock::time_point start = Clock::now();
+    OnThreads(clients, [&](int index) {
+        Client client(url);
+        const Player player = client.LogIn(fmt::format("crowd-{}", index));
+        for (int turn = 0; turn < requests / 2; ++turn) {
+            try {
+                PlayOnce(client, player, turn, each[std::size_t(index)]);
+            } catch (const std::exception&) {
+                ++refused;
+            }
+        }
+    });
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    Latencies all;
+    for (Latencies& latencies : each)
+        all.Take(latencies);
+    fmt::print("{} clients of {} requests each, {:.0f} requests a second: {}, {} failed\n", clients, requests,
+        double(clients) * requests / seconds, all.Report(), refused.load());
+}
+
+} // namespace
+} // namespace liftora
+
+int main(int argc, char** argv)
+{
+    using namespace liftora;
+    int scale = 100;
+    CLI::App app(
+        "Loads a backend of its own on loopback: wrong passwords, slow clients and a crowd, and prints how long "
+        "the other requests took.");
+    app.set_version_flag("--version", "liftora-load " + engine::Version());
+    app.add_option("--scale", scale, "Percent of the full load: 50 clients of 2,000 requests")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const TemporaryFolder folder;
+        const engine::SystemClock clock;
+        Backend backend(folder.Path() + "/board.db", clock);
+        const BackendServer server(backend, BackendServer::Options());
+        WrongPasswords(server.Url(), 8, std::max(20, 400 * scale / 100));
+        SlowClients(server.Url(), 64, std::max(20, 200 * scale / 100));
+        Crowd(server.Url(), 50, std::max(20, 2000 * scale / 100));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "liftora-load: {}\n", error.what());
+        return 1;
+    }
+}
