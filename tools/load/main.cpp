@@ -25,6 +25,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr int MostLoginAttempts = 3;
+
 /// How long each request took, in milliseconds, sorted.
 class Latencies {
 public:
@@ -59,22 +61,34 @@ public:
     {
     }
 
-    int Send(const protocol::Request& request, Latencies* latencies = nullptr)
+    /// The answer, or one of status 0 when none came within the transport's patience.
+    protocol::Response Send(const protocol::Request& request, Latencies* latencies = nullptr)
     {
         const Clock::time_point start = Clock::now();
-        const int status = transport->Send(request).status;
+        protocol::Response answer{0, ""};
+        try {
+            answer = transport->Send(request);
+        } catch (const std::runtime_error&) {
+            ++unanswered;
+        }
         if (latencies)
             latencies->Add(Clock::now() - start);
-        return status;
+        return answer;
     }
 
     Player LogIn(const std::string& device)
     {
-        const protocol::Response answer = transport->Send(
-            {"login-with-id", "", fmt::format(R"({{"customId":"load-device-{}","create":true}})", device)});
+        protocol::Response answer{0, ""};
+        for (int attempt = 0; attempt < MostLoginAttempts && answer.status == 0; ++attempt)
+            answer
+                = Send({"login-with-id", "", fmt::format(R"({{"customId":"load-device-{}","create":true}})", device)});
+        if (answer.status != protocol::Ok)
+            throw std::runtime_error(fmt::format("the login of {} failed: {}", device, answer.body));
         const auto body = engine::JsonField::Parse(answer.body, "login");
         return {body["token"].Text(), body["accountId"].Text()};
     }
+
+    int unanswered = 0;
 
 private:
     std::shared_ptr<protocol::Transport> transport;
@@ -128,8 +142,8 @@ void WrongPasswords(const std::string& url, int guessers, int requests)
     done = true;
     for (std::thread& thread : threads)
         thread.join();
-    fmt::print(
-        "While {} clients send wrong passwords ({} guesses): {}\n", guessers, guesses.load(), latencies.Report());
+    fmt::print("While {} clients send wrong passwords ({} guesses): {}, {} not answered\n", guessers, guesses.load(),
+        latencies.Report(), client.unanswered);
 }
 
 /// Connects and sends its headers a byte at a time, never ending them.
@@ -163,43 +177,33 @@ void SlowClients(const std::string& url, int slow, int requests)
         threads.emplace_back([&] { Trickle(port, done); });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Latencies latencies;
-    int failures = 0;
-    for (int turn = 0; turn < requests / 2; ++turn) {
-        try {
-            PlayOnce(client, player, turn, latencies);
-        } catch (const std::exception&) {
-            ++failures;
-        }
-    }
+    for (int turn = 0; turn < requests / 2; ++turn)
+        PlayOnce(client, player, turn, latencies);
     done = true;
     for (std::thread& thread : threads)
         thread.join();
-    fmt::print(
-        "While {} clients send their headers byte by byte: {}, {} not answered\n", slow, latencies.Report(), failures);
+    fmt::print("While {} clients send their headers byte by byte: {}, {} not answered\n", slow, latencies.Report(),
+        client.unanswered);
 }
 
 void Crowd(const std::string& url, int clients, int requests)
 {
     std::vector<Latencies> each(static_cast<std::size_t>(clients));
-    std::atomic<int> refused = 0;
+    std::atomic<int> unanswered = 0;
     const Clock::time_point start = Clock::now();
     OnThreads(clients, [&](int index) {
         Client client(url);
         const Player player = client.LogIn(fmt::format("crowd-{}", index));
-        for (int turn = 0; turn < requests / 2; ++turn) {
-            try {
-                PlayOnce(client, player, turn, each[std::size_t(index)]);
-            } catch (const std::exception&) {
-                ++refused;
-            }
-        }
+        for (int turn = 0; turn < requests / 2; ++turn)
+            PlayOnce(client, player, turn, each[std::size_t(index)]);
+        unanswered += client.unanswered;
     });
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     Latencies all;
     for (Latencies& latencies : each)
         all.Take(latencies);
-    fmt::print("{} clients of {} requests each, {:.0f} requests a second: {}, {} failed\n", clients, requests,
-        double(clients) * requests / seconds, all.Report(), refused.load());
+    fmt::print("{} clients of {} requests each, {:.0f} requests a second: {}, {} not answered\n", clients, requests,
+        double(clients) * requests / seconds, all.Report(), unanswered.load());
 }
 
 } // namespace
@@ -209,6 +213,7 @@ int main(int argc, char** argv)
 {
     using namespace liftora;
     int scale = 100;
+    std::vector<std::string> loads{"passwords", "slow", "crowd"};
     CLI::App app(
         "Loads a backend of its own on loopback: wrong passwords, slow clients and a crowd, and prints how long "
         "the other requests took.");
@@ -216,16 +221,23 @@ int main(int argc, char** argv)
     app.add_option("--scale", scale, "Percent of the full load: 50 clients of 2,000 requests")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
+    app.add_option("--loads", loads, "Which loads to run, in turn")
+        ->check(CLI::IsMember({"passwords", "slow", "crowd"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    const auto runs = [&loads](const char* load) { return std::ranges::find(loads, load) != loads.end(); };
 
     try {
         const TemporaryFolder folder;
         const engine::SystemClock clock;
         Backend backend(folder.Path() + "/board.db", clock);
         const BackendServer server(backend, BackendServer::Options());
-        WrongPasswords(server.Url(), 8, std::max(20, 400 * scale / 100));
-        SlowClients(server.Url(), 64, std::max(20, 200 * scale / 100));
-        Crowd(server.Url(), 50, std::max(20, 2000 * scale / 100));
+        if (runs("passwords"))
+            WrongPasswords(server.Url(), 8, std::max(20, 400 * scale / 100));
+        if (runs("slow"))
+            SlowClients(server.Url(), 64, std::max(20, 200 * scale / 100));
+        if (runs("crowd"))
+            Crowd(server.Url(), 50, std::max(20, 2000 * scale / 100));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "liftora-load: {}\n", error.what());
