@@ -50,6 +50,13 @@ struct Actor final : Component {
         co_await wait;
         ++steps;
     }
+    Routine Tick(Wait wait)
+    {
+        for (;;) {
+            co_await wait;
+            ++steps;
+        }
+    }
     Routine Fail(std::string message)
     {
         co_await NextFrame();
@@ -201,6 +208,29 @@ TEST_F(Runtime, GameTimeFollowsTheScaleAndSeesLittleOfAStall)
     game.Away(600);
     EXPECT_FLOAT_EQ(Time::RealDelta(), 600);
     EXPECT_FLOAT_EQ(Time::Delta(), 1.0f / 3);
+}
+
+TEST_F(Runtime, AShortWaitInALoopKeepsItsRateAndSkipsAStall)
+{
+    struct Case {
+        Wait wait;
+        int stepsInASecond;
+    };
+    for (const Case& each : {Case{RealSeconds(0.02f), 50}, Case{RealSeconds(0.04f), 25}, Case{Seconds(0.05f), 20},
+             Case{RealSeconds(0.3f), 3}, Case{RealSeconds(0.01f), 60}}) {
+        SCOPED_TRACE(each.wait.seconds);
+        Actor& actor = NewActor();
+        actor.StartRoutine(actor.Tick(each.wait));
+        game.Frames(60);
+        EXPECT_NEAR(actor.steps, each.stepsInASecond, 1);
+
+        game.Away(10);
+        const int afterTheStall = actor.steps;
+        EXPECT_LE(afterTheStall, each.stepsInASecond + 2) << "caught up with the time away";
+        game.Frames(60);
+        EXPECT_NEAR(actor.steps - afterTheStall, each.stepsInASecond, 1);
+        actor.Owner().Destroy();
+    }
 }
 
 TEST_F(Runtime, FaultsAreCountedAndTheFrameGoesOn)

@@ -4,6 +4,7 @@
 #include "engine/core/Timer.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -16,19 +17,27 @@ constexpr double Tolerance = 1e-6;
 struct TaskState final : Entity {
     ~TaskState() override { DropRoutine(); }
 
-    void WaitFor(Wait wait)
+    /// `since` is the moment that the wait counts from: now, or the deadline of a wait on the same clock that has
+    /// just ended, so that a routine waiting in a loop keeps its rate on average although it runs only in frames.
+    void WaitFor(Wait wait, std::optional<double> since = {})
     {
         kind = wait.kind;
-        if (kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime)
-            deadline = Time::Elapsed(Base()) + (wait.seconds > 0 ? wait.seconds : 0) - Tolerance;
+        if (!IsTimed(kind))
+            return;
+        const double now = Time::Elapsed(Base());
+        const double seconds = wait.seconds > 0 ? wait.seconds : 0;
+        // Only an overshoot shorter than the wait is carried: the next step is never due in this frame, and a stall
+        // is not caught up with a burst of steps.
+        deadline = since && now - *since < seconds ? *since + seconds : now + seconds;
     }
 
+    static bool IsTimed(Wait::Kind kind) { return kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime; }
     TimeBase Base() const { return kind == Wait::Kind::GameTime ? TimeBase::Game : TimeBase::Real; }
 
     bool IsDue() const
     {
         return kind != Wait::Kind::EndOfFrame && firstFrame <= Time::FrameCount()
-            && (kind == Wait::Kind::Frame || Time::Elapsed(Base()) >= deadline);
+            && (kind == Wait::Kind::Frame || Time::Elapsed(Base()) >= deadline - Tolerance);
     }
 
     void Run();
@@ -64,6 +73,8 @@ void TaskState::End()
 
 void TaskState::Resume()
 {
+    const Wait::Kind finished = kind;
+    const double finishedAt = deadline;
     for (;;) {
         routine.resume();
         Routine::promise_type& promise = routine.promise();
@@ -71,7 +82,8 @@ void TaskState::Resume()
             promise.inner.promise().outer = routine;
             routine = std::exchange(promise.inner, nullptr);
         } else if (!routine.done()) {
-            WaitFor(promise.wait);
+            const bool carries = IsTimed(finished) && promise.wait.kind == finished;
+            WaitFor(promise.wait, carries ? std::optional(finishedAt) : std::nullopt);
             firstFrame = Time::FrameCount() + 1;
             someAwaitEndOfFrame = someAwaitEndOfFrame || kind == Wait::Kind::EndOfFrame;
             return;

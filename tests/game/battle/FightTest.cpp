@@ -65,27 +65,41 @@ TEST(Fight, GaugeHoldsWhenFullAndThenDrainsToAStop)
 {
     Driver game = InFight();
     std::vector<float> speeds;
-    RegisterListener(
-        EventID::OnUpdateRoundSpeed, {&Fighter(game, "Player"), [&speeds](float speed) { speeds.push_back(speed); }});
-    const auto tapAtOnce = [](int taps) {
+    std::vector<double> postedAt; ///< Seconds of real time since the last taps.
+    double tappedAt = 0;
+    RegisterListener(EventID::OnUpdateRoundSpeed, {&Fighter(game, "Player"), [&](float speed) {
+                                                       speeds.push_back(speed);
+                                                       postedAt.push_back(Time::Elapsed(TimeBase::Real) - tappedAt);
+                                                   }});
+    const auto tapAtOnce = [&](int taps) {
+        speeds.clear();
+        postedAt.clear();
+        tappedAt = Time::Elapsed(TimeBase::Real);
         for (int tap = 0; tap < taps; ++tap)
             PostEvent(EventID::OnFightButtonClick);
     };
+    constexpr double Frame = 1.0 / 60;
 
     tapAtOnce(1);
     game.Wait(1);
     EXPECT_EQ(speeds, std::vector<float>{0});
+    EXPECT_NEAR(postedAt.at(0), 0.02, Frame);
 
-    speeds.clear();
     tapAtOnce(10);
     game.Wait(0.45);
     EXPECT_TRUE(speeds.empty());
     game.Wait(0.2);
     EXPECT_EQ(game.Text("infoFightChar/txtRound"), "2");
     game.Wait(10);
-    EXPECT_NEAR(double(speeds.size()), 225, 1);
+    ASSERT_NEAR(double(speeds.size()), 225, 1);
     EXPECT_NEAR(speeds.at(124), 0.5, 0.001);
     EXPECT_EQ(speeds.back(), 0);
+    // 50 posts a second after a hold of 0.5 s, so a full gauge lasts 5 s in all.
+    double lateness = 0;
+    for (std::size_t post = 0; post < postedAt.size(); ++post)
+        lateness = std::max(lateness, std::abs(postedAt[post] - (0.52 + 0.02 * double(post))));
+    EXPECT_LT(lateness, Frame);
+    EXPECT_NEAR(postedAt.back(), 5, Frame);
 }
 
 TEST(Fight, TheFinisherSlowsTimeUntilTheResult)

@@ -140,15 +140,26 @@ TEST(Room, ATrainerTypesHerLinesInTurnAndWalksHerRound)
     game.Frames(2);
     PTController& trainer = game.Find("PT_Girl")->Require<PTController>();
     const WorkOutRoom& room = *WorkOutRoom::Instance;
-    trainer.talkListContents = {"Hé!", "Go"};
+    const std::string longLine = "Go on, one more!";
+    trainer.talkListContents = {"Hé!", longLine};
 
     std::vector<std::string> typed{""};
+    std::vector<double> typedAt{0};
     game.WaitUntil([&] {
-        if (const auto text = game.Text("girlTalk"); text && *text != typed.back())
+        if (const auto text = game.Text("girlTalk"); text && *text != typed.back()) {
             typed.push_back(*text);
-        return typed.size() == 7;
+            typedAt.push_back(Time::Elapsed(TimeBase::Real));
+        }
+        return typed.size() == 3 + longLine.size() + 2;
     });
-    EXPECT_EQ(typed, (std::vector<std::string>{"", "H", "Hé", "Hé!", "G", "Go", "H"}));
+    std::vector<std::string> expected{"", "H", "Hé", "Hé!"};
+    for (std::size_t length = 1; length <= longLine.size(); ++length)
+        expected.push_back(longLine.substr(0, length));
+    expected.push_back("H");
+    EXPECT_EQ(typed, expected);
+    constexpr double SecondsPerLetter = 0.04;
+    const double typing = typedAt[3 + longLine.size()] - typedAt[4];
+    EXPECT_NEAR(typing, SecondsPerLetter * double(longLine.size() - 1), 1.0 / 60) << "letters a second";
     EXPECT_TRUE(game.WaitUntil(
         [&] { return glm::distance(trainer.Owner().Position(), room.posGirlList[0]->Position()) < 0.001f; }, 200));
 
