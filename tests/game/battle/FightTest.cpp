@@ -115,6 +115,47 @@ TEST(Fight, TheFinisherSlowsTimeUntilTheResult)
     EXPECT_EQ(game.Text("txtHealthBlue"), "0");
 }
 
+TEST(Fight, TheHealthReadoutsOnlyCountDownAndTheLoserEndsAtZero)
+{
+    Driver game = InFight();
+    // "412  <color=red>-30</color>" on the player's side, "<color=red>-30</color>  412" on the opponent's.
+    const auto shown = [&game](const char* target, bool healthFirst) -> std::optional<int> {
+        const std::optional<std::string> text = game.Text(target);
+        if (!text)
+            return {};
+        const std::size_t at = healthFirst ? 0 : text->find_last_of(' ') + 1;
+        return std::stoi(text->substr(at));
+    };
+    std::optional<int> red, blue;
+    int counts = 0;
+    const auto sample = [&] {
+        for (auto [target, healthFirst, last] :
+            {std::tuple{"txtHealthRed", true, &red}, {"txtHealthBlue", false, &blue}}) {
+            const std::optional<int> now = shown(target, healthFirst);
+            if (now && *last && *now != **last) {
+                ++counts;
+                EXPECT_LT(*now, **last) << target << " rose";
+            }
+            if (now)
+                *last = now;
+        }
+    };
+    for (int frame = 0; frame < 120 * 60 && !game.Find("objKo"); ++frame) {
+        if (frame % 12 == 0)
+            game.Tap("fightButton");
+        else
+            game.Frames(1);
+        sample();
+    }
+    ASSERT_TRUE(game.Find("objKo"));
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        game.Frames(1);
+        sample();
+    }
+    EXPECT_GT(counts, 20);
+    EXPECT_EQ(game.Text("txtHealthBlue"), "0");
+}
+
 TEST(Fight, ABlowMakesItsVictimFlinchAndTheCrowdAnswer)
 {
     Driver game = InFight();

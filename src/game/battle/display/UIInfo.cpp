@@ -42,11 +42,17 @@ void UIInfo::OnDamage(const MessageDamage& msg)
 {
     const bool isRed = msg.team == TeamType::Red;
     const Ref<Label> text = isRed ? txtHealthRed : txtHealthBlue;
-    const float health = std::ceil(std::max(msg.health, 0.0f));
+    std::optional<float>& shown = isRed ? shownRed : shownBlue;
+    // A count takes over from the one still running and never climbs back: the display-only contact of a finisher
+    // carries a health of 0, and the blow after it an older one.
+    const float from = std::min(msg.health + msg.damage, shown.value_or(msg.health + msg.damage));
+    const float health = std::min(std::ceil(std::max(msg.health, 0.0f)), std::ceil(from));
     const int damage = SaturateToInt(std::floor(msg.damage));
 
     tween::Kill(*text);
-    tween::Value(*text, msg.health + msg.damage, health, CountTime, [text, team = msg.team, damage](float counted) {
+    shown = from;
+    tween::Value(*text, from, health, CountTime, [this, text, team = msg.team, damage](float counted) {
+        (team == TeamType::Red ? shownRed : shownBlue) = counted;
         text->SetText(CountingText(team, SaturateToInt(std::floor(counted)), damage));
     }).OnComplete(this, [text, health] { text->SetText(std::to_string(SaturateToInt(health))); });
     (isRed ? sliderHealthRed : sliderHealthBlue)->SetValueAnimation(msg.healthPercent, CountTime);

@@ -3,6 +3,8 @@
 #include "game/Engine.h"
 #include "game/framework/events/Messages.h"
 
+#include <optional>
+
 namespace liftora {
 
 class UISlider;
@@ -21,6 +23,8 @@ private:
     void Start() override;
     void OnUpdateRoundSpeed(float value);
     void OnDamage(const MessageDamage& msg);
+
+    std::optional<float> shownRed, shownBlue; ///< The health that each side's text counts, once it has been hit.
 };
 
 } // namespace liftora
