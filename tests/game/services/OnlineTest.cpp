@@ -41,7 +41,9 @@ struct Line : protocol::Transport {
 struct Online : testing::Test {
     Driver Launch(DriverOptions options = {})
     {
-        options.prepare = [this](Application& application) {
+        options.prepare = [this, before = std::move(options.prepare)](Application& application) {
+            if (before)
+                before(application);
             application.Provide<OnlineService>(std::make_shared<OnlineClient>(line));
         };
         options.launch = [](Application& application) {
@@ -61,22 +63,68 @@ struct Online : testing::Test {
 
 TEST_F(Online, TheFirstLoginNamesThePlayerAndLaterOnesRefreshWeeklyInAnyZone)
 {
-    DriverOptions options;
-    options.zoneOffset = TimeSpan::FromHours(12);
-    Driver game = Launch(options);
-    const std::string id = UseProfile::PlayFabId();
-    EXPECT_EQ(UseProfile::PlayerName(), "PLAYER_" + std::string(id.rbegin(), id.rbegin() + 5));
-    EXPECT_EQ(LoginController::GetLastFiveCharOfId("AB"), "BA000");
-    EXPECT_FALSE(WasLogged(GUtils::GetDeviceId()));
-    UseProfile::SetPlayerName("Typed");
+    // Seven whole days of local time, probed a few hours either side, far east and far west of Greenwich.
+    for (const double zoneHours : {12.0, -11.0}) {
+        SCOPED_TRACE(zoneHours);
+        line->requests.clear();
+        DriverOptions options;
+        options.zoneOffset = TimeSpan::FromHours(zoneHours);
+        Driver game = Launch(options);
+        const std::string id = UseProfile::PlayFabId();
+        EXPECT_EQ(UseProfile::PlayerName(), "PLAYER_" + std::string(id.rbegin(), id.rbegin() + 5));
+        EXPECT_EQ(LoginController::GetLastFiveCharOfId("AB"), "BA000");
+        EXPECT_FALSE(WasLogged(GUtils::GetDeviceId()));
+        UseProfile::SetPlayerName("Typed");
 
-    for (const auto& [days, refreshes] : {std::pair(6.6, 1), std::pair(1.0, 2)}) {
-        game.Relaunch(days * 86'400);
+        for (const auto& [days, refreshes] : {std::pair(6.9, 1), std::pair(0.2, 2), std::pair(6.9, 2)}) {
+            game.Relaunch(days * 86'400);
+            game.Frames(5);
+            EXPECT_EQ(UseProfile::PlayFabId(), id);
+            EXPECT_EQ(UseProfile::PlayerName(), "Typed");
+            EXPECT_TRUE(LoginController::isSyncingData());
+            EXPECT_EQ(line->Count("set-avatar-url"), refreshes) << days;
+        }
+    }
+}
+
+/// The virtual clock in a zone whose clocks change, as they do for summer time, three days after the launch.
+struct ChangingZone final : Clock {
+    DateTime Utc() const override { return utc->Utc(); }
+    TimeSpan ZoneOffset(DateTime at) const override { return at < changesAt ? before : after; }
+
+    const Clock* utc = nullptr;
+    DateTime changesAt;
+    TimeSpan before, after;
+};
+
+TEST_F(Online, TheWeeklyRefreshCountsDaysOfLocalTimeAcrossAChangeOfClocks)
+{
+    struct Case {
+        double zoneBefore, zoneAfter; ///< Hours.
+        double hoursLater; ///< Of UTC.
+        int refreshes;
+    };
+    // Seven days less half an hour of UTC are seven days and half an hour of local time once the clocks go forward;
+    // seven days and half an hour of UTC are not seven days of local time once they go back.
+    for (const Case& each : {Case{1, 2, 7 * 24 - 0.5, 2}, Case{2, 1, 7 * 24 + 0.5, 1}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", each.zoneBefore, each.zoneAfter));
+        line->requests.clear();
+        const auto clock = std::make_shared<ChangingZone>();
+        clock->before = TimeSpan::FromHours(each.zoneBefore);
+        clock->after = TimeSpan::FromHours(each.zoneAfter);
+        DriverOptions options;
+        options.prepare = [clock](Application& application) {
+            if (clock->utc)
+                return application.Provide<Clock>(clock);
+            clock->utc = static_cast<const Clock*>(application.RequireService(typeid(Clock)));
+            clock->changesAt = clock->utc->Utc() + TimeSpan::FromHours(3 * 24);
+            application.Provide<Clock>(clock);
+        };
+        Driver game = Launch(options);
+        ASSERT_EQ(line->Count("set-avatar-url"), 1);
+        game.Relaunch(each.hoursLater * 3600);
         game.Frames(5);
-        EXPECT_EQ(UseProfile::PlayFabId(), id);
-        EXPECT_EQ(UseProfile::PlayerName(), "Typed");
-        EXPECT_TRUE(LoginController::isSyncingData());
-        EXPECT_EQ(line->Count("set-avatar-url"), refreshes);
+        EXPECT_EQ(line->Count("set-avatar-url"), each.refreshes);
     }
 }
 

@@ -24,7 +24,7 @@ void UseProfile::SetPlayerName(const std::string& name)
 
 DateTime UseProfile::LastTimeSyncName()
 {
-    return ToDateTime(StoredSyncTime(), DateTime());
+    return DateTime::Parse(StoredSyncTime()).value_or(DateTime());
 }
 
 void UseProfile::SetLastTimeSyncName(DateTime time)

@@ -23,7 +23,7 @@ public:
     static std::string PlayerName();
     /// Also asks the backend to show this name; its answer is ignored.
     static void SetPlayerName(const std::string& name);
-    /// In UTC; the earliest date until the first sync.
+    /// Local time, as stored; the earliest date until the first sync.
     static DateTime LastTimeSyncName();
     static void SetLastTimeSyncName(DateTime time);
 };

@@ -105,7 +105,7 @@ void LoginController::LoginSuccess(const OnlineService::Login& result)
 void LoginController::LoginSuccessHandle()
 {
     EndAttempt(true);
-    if ((Clock::UtcNow() - UseProfile::LastTimeSyncName()).Days() < DaysBetweenRefreshes)
+    if ((Clock::Now() - UseProfile::LastTimeSyncName()).Days() < DaysBetweenRefreshes)
         return;
     UseProfile::SetLastTimeSyncName(Clock::Now());
     SaveName({}, nullptr);
