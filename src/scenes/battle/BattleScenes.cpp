@@ -63,7 +63,7 @@ class CurtainCall : public Component {
 
 Figure AddBoxer(Object& object, TeamType team, const std::optional<Cast>& cast)
 {
-    const Figure figure = AddFighter(object, team);
+    const Figure figure = team == TeamType::Blue && !cast ? AddOutfittedOpponent(object) : AddFighter(object, team);
     if (cast)
         object.Add<Understudy>(*figure.skin, team == TeamType::Red ? cast->player : cast->opponent);
     return figure;

@@ -8,6 +8,7 @@
 #include "game/gym/room/CharUnlockedIdle.h"
 #include "game/gym/room/MachineController.h"
 #include "scenes/figure/FigureModel.h"
+#include "scenes/figure/OpponentOutfits.h"
 #include "scenes/figure/Outfits.h"
 #include "scenes/figure/art/FigureArt.h"
 #include "scenes/figure/art/Looks.h"
@@ -162,13 +163,17 @@ Figure AddTrainee(Exerciser& trainee)
     return HandlesOf(model, &AddSkin(root, model));
 }
 
-Figure AddFighter(Object& root, TeamType team)
+namespace {
+
+Figure BoxingFigure(Object& root, TeamType team, bool wearsOutfit)
 {
     const FigureModel model(root, controllers::Fighter());
     model.animator.alwaysPose = true;
     SkinManager& skin = AddSkin(root, model);
     skin.isObjecFight = true;
     skin.isBoss = team == TeamType::Blue;
+    if (wearsOutfit)
+        AddOpponentOutfits(root, model, skin);
     // The opponent is a southpaw, so that both show their chest and face to the same side of the ring.
     model.root.SetLocalScale({skin.isBoss ? -1 : 1, 1, 1});
     skin.gloveBoxingMesh
@@ -178,6 +183,18 @@ Figure AddFighter(Object& root, TeamType team)
     flinch.animator = model.BoneObject(rig::Root).Add<Animator>();
     flinch.animator->controller = controllers::Flinch();
     return HandlesOf(model, &skin);
+}
+
+} // namespace
+
+Figure AddFighter(Object& root, TeamType team)
+{
+    return BoxingFigure(root, team, false);
+}
+
+Figure AddOutfittedOpponent(Object& root)
+{
+    return BoxingFigure(root, TeamType::Blue, true);
 }
 
 Figure AddDisplayFigure(Object& root)

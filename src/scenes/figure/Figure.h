@@ -26,6 +26,8 @@ Figure AddTrainee(Exerciser& trainee);
 /// The current customer (red) or the next opponent (blue) in boxing gloves, with `controllers::Fighter`. It flinches
 /// when `root` is the victim of `OnDamage`. Listen to its clip events with `Animator::OnEvent`.
 Figure AddFighter(Object& root, TeamType team);
+/// The next opponent as `AddFighter` makes him, but in the outfit that his `OutfitHelper` chooses.
+Figure AddOutfittedOpponent(Object& root);
 /// The current customer showing off his muscles.
 Figure AddDisplayFigure(Object& root);
 /// One of the gym's two trainers, with `controllers::Trainer`.

@@ -32,21 +32,37 @@ FigureModel::FigureModel(Object& parent, controllers::Shared controller)
     AddBlobShadow(BoneObject(rig::Root), ShadowRadius);
 }
 
-FigurePart& AddGarment(
-    const rig::Skeleton& skeleton, const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture)
+namespace {
+
+FigurePart& AddGarmentUnder(Object& parent, const rig::Skeleton& skeleton, const std::string& name,
+    const std::string& garment, std::vector<ShapeMaker> parts, const Sprite& texture)
 {
     const int partCount = int(parts.size());
     const auto make = [parts = std::move(parts)](Detail detail) { return MakeGarment(parts, detail); };
-    FigurePart& garment = FigurePart::AddTo(skeleton.Owner(), name, "figure " + name, make, partCount);
-    garment.bones = skeleton.bones;
-    garment.rootBone = skeleton.bones[rig::Root];
-    garment.materials.back()->texture = texture;
-    return garment;
+    FigurePart& part = FigurePart::AddTo(parent, name, "figure " + garment, make, partCount);
+    part.bones = skeleton.bones;
+    part.rootBone = skeleton.bones[rig::Root];
+    part.materials.back()->texture = texture;
+    return part;
+}
+
+} // namespace
+
+FigurePart& AddGarment(
+    const rig::Skeleton& skeleton, const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture)
+{
+    return AddGarmentUnder(skeleton.Owner(), skeleton, name, name, std::move(parts), texture);
 }
 
 FigurePart& FigureModel::Wear(const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture) const
 {
     return AddGarment(skeleton, name, std::move(parts), texture);
+}
+
+FigurePart& FigureModel::WearUnder(
+    Object& parent, const std::string& name, const std::string& garment, std::vector<ShapeMaker> parts) const
+{
+    return AddGarmentUnder(parent, skeleton, name, garment, std::move(parts), {});
 }
 
 FigurePart& FigureModel::WearHair(int model, const Sprite& texture) const

@@ -23,6 +23,10 @@ public:
 
     FigurePart& Wear(const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture = {}) const;
     FigurePart& WearHair(int model, const Sprite& texture = {}) const;
+    /// A garment under `parent` in place of the skeleton, named `name`, sharing its meshes with the garments named
+    /// `garment`.
+    FigurePart& WearUnder(
+        Object& parent, const std::string& name, const std::string& garment, std::vector<ShapeMaker> parts) const;
     /// Adds everything that a customer can wear, hidden but for shorts and shoes, and wires it into `outfit`.
     void AddWardrobe(FigureOutfit& outfit) const;
     Object& BoneObject(rig::Bone bone) const { return *skeleton.bones[bone]; }

@@ -3,13 +3,17 @@
 #include "engine/world/Animator.h"
 #include "game/battle/arena/AudienceController.h"
 #include "game/battle/fighters/CharacterInBattle.h"
+#include "game/battle/fighters/OutfitHelper.h"
 #include "game/battle/popups/UIFighting.h"
 #include "game/battle/popups/UIGameOver.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
 #include "game/features/offers/VipState.h"
 #include "game/framework/events/EventDispatcher.h"
+#include "game/gym/looks/SkinManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
+
+#include <set>
 
 namespace liftora {
 namespace {
@@ -154,6 +158,41 @@ TEST(Fight, TheHealthReadoutsOnlyCountDownAndTheLoserEndsAtZero)
     }
     EXPECT_GT(counts, 20);
     EXPECT_EQ(game.Text("txtHealthBlue"), "0");
+}
+
+TEST(Fight, TheOpponentWearsTheOutfitThatHisHelperChooses)
+{
+    // "Iron Joe" has an outfit of his own; the first opponent wears one of the first five.
+    for (const int lvBoss : {0, 4}) {
+        Driver game = InFight({.level = 15, .fullyTrained = true, .lvBoss = lvBoss});
+        const std::string opponent = DataManager::CurrentBossInfo()->name;
+        SCOPED_TRACE(opponent);
+        const OutfitHelper& helper = game.Find("Opponent")->Require<OutfitHelper>();
+        ASSERT_GE(helper.bosses.size(), 5u);
+
+        std::set<std::string> worn;
+        for (const Ref<Object>& part :
+            {helper.accessoryTf, helper.bodyTf, helper.hairTf, helper.pantTf, helper.shoeTf}) {
+            std::vector<const Object*> shown;
+            std::ranges::copy_if(part->Children(), std::back_inserter(shown), &Object::IsActiveSelf);
+            ASSERT_EQ(shown.size(), 1u) << part->Name();
+            for (const BossMaterialData& outfit : helper.bosses) {
+                if (shown[0]->Name().ends_with(" " + outfit.name) || shown[0]->Name().ends_with(outfit.name + " bare"))
+                    worn.insert(outfit.name);
+            }
+        }
+        ASSERT_EQ(worn.size(), 1u) << "one outfit from head to toe";
+        const auto at = std::ranges::find(helper.bosses, *worn.begin(), &BossMaterialData::name);
+        if (lvBoss == 4)
+            EXPECT_EQ(*worn.begin(), opponent);
+        else
+            EXPECT_LT(at - helper.bosses.begin(), 5);
+
+        const SkinManager& skin = game.Find("Opponent")->Require<SkinManager>();
+        EXPECT_FALSE(skin.pantMesh->Owner().IsActiveSelf());
+        EXPECT_FALSE(skin.shoeMesh->Owner().IsActiveSelf());
+        EXPECT_TRUE(std::ranges::none_of(skin.hair, [](const Ref<Object>& model) { return model->IsActiveSelf(); }));
+    }
 }
 
 TEST(Fight, ABlowMakesItsVictimFlinchAndTheCrowdAnswer)

@@ -11,6 +11,9 @@ void OutfitHelper::OnEnable()
         if (current == GameState::Ready)
             DressNextOpponent();
     });
+    // The battle scene is built after the state has become Ready.
+    if (GameStateManager::CurrentState() == GameState::Ready)
+        DressNextOpponent();
 }
 
 void OutfitHelper::DressNextOpponent()

@@ -16,6 +16,8 @@ void FigureOutfit::SetMuscle(float weight)
         if (mesh)
             mesh->blendWeights[0] = weight;
     }
+    for (const auto& mesh : outfitMeshes)
+        mesh->blendWeights[0] = weight;
 }
 
 void FigureOutfit::ShowEquipment(EquipmentType type)

@@ -24,6 +24,7 @@ public:
     Ref<SkinnedMeshRenderer> gloveBoxingMesh; ///< Optional.
     Ref<SkinnedMeshRenderer> hatMesh; ///< Its second material takes the item's texture.
     Ref<SkinnedMeshRenderer> headphoneMesh;
+    std::vector<Ref<SkinnedMeshRenderer>> outfitMeshes; ///< The garments of an opponent's outfits, which fit him too.
 
 protected:
     static constexpr float FullMuscle = 100;

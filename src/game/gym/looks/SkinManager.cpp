@@ -49,7 +49,8 @@ void SkinManager::LoadAllSkin()
     shoeMeshNew->SetActive(false);
     pantMeshNew->SetActive(false);
     gloveMesh->SetActive(false);
-    pantMesh->SetActive(true);
+    pantMesh->SetActive(!wearsOutfit);
+    shoeMesh->SetActive(!wearsOutfit);
 }
 
 void SkinManager::LoadSkin()
@@ -90,7 +91,7 @@ void SkinManager::LoadSkinNew(EquipmentType type)
 void SkinManager::LoadActiveHart()
 {
     if (isBoss) {
-        ShowOnly(hair, DataManager::BossesAsset().GetIndex3DHair());
+        ShowOnly(hair, wearsOutfit ? NoModel : DataManager::BossesAsset().GetIndex3DHair());
         return;
     }
     // Hair shows under the Noel hat, but not under the cap.
