@@ -19,6 +19,11 @@ BossFightData ReadFightRow(const JsonField& row)
 
 } // namespace
 
+ListBossFightData ListBossFightData::Parse(const std::string& text)
+{
+    return {JsonField::Parse(text, "data_fighting_boss")["data"].Map(ReadFightRow)};
+}
+
 Sprite BossesAsset::GetTextureHair() const
 {
     return skinAsset->GetTextureHair(NextOpponentSkin());
@@ -51,8 +56,8 @@ int BossesAsset::GetIndex3DBeard() const
 
 void BossesAsset::AddAllBosses()
 {
-    listNameCharacters = ParseNameCharacters(data_name);
-    listBossFightDatas = JsonField::Parse(data_fighting_boss, "data_fighting_boss")["data"].Map(ReadFightRow);
+    listNameCharacters = ListNameCharacter::Parse(data_name).listNameCharacters;
+    listBossFightDatas = ListBossFightData::Parse(data_fighting_boss).data;
     const int usedNames = std::max(int(listNameCharacters.size()) - 1, 1);
 
     Import("AddAllBosses", listBossFightDatas.size(), [&](BossInfoData& boss, int row) {

@@ -30,6 +30,13 @@ struct BossFightData {
     int healthPoint = 0;
 };
 
+/// The JSON wrapper of the opponent import: {"data": [...]}.
+struct ListBossFightData {
+    std::vector<BossFightData> data;
+
+    static ListBossFightData Parse(const std::string& text);
+};
+
 /// The materials of one named opponent outfit.
 struct BossMaterialData {
     using MaterialRef = std::shared_ptr<engine::Material>;
@@ -47,8 +54,8 @@ class BossesAsset : public BaseAsset<BossInfoData> {
 public:
     Sprite spCharWhite, spCharBlack;
     std::shared_ptr<SkinAsset> skinAsset;
-    std::string data_name; ///< JSON: {"listNameCharacters": [...]}. The last row is never used.
-    std::string data_fighting_boss; ///< JSON: {"data": [...]}.
+    std::string data_name; ///< JSON of a `ListNameCharacter`. The last row is never used.
+    std::string data_fighting_boss; ///< JSON of a `ListBossFightData`.
     std::vector<BossFightData> listBossFightDatas;
     std::vector<NameCharacter> listNameCharacters;
 

@@ -39,10 +39,15 @@ float RoundToHundredths(float value)
 
 } // namespace
 
-std::vector<NameCharacter> ParseNameCharacters(const std::string& text)
+ListNameCharacter ListNameCharacter::Parse(const std::string& text)
 {
-    return JsonField::Parse(text, "data_name")["listNameCharacters"].Map(
-        [](const JsonField& row) { return NameCharacter{row["nameCharacter"].Text()}; });
+    return {JsonField::Parse(text, "data_name")["listNameCharacters"].Map(
+        [](const JsonField& row) { return NameCharacter{row["nameCharacter"].Text()}; })};
+}
+
+ListDataCharacterWeight ListDataCharacterWeight::Parse(const std::string& text)
+{
+    return {JsonField::Parse(text, "data_Weight")["dataCharacterWeights"].Map(ReadWeights)};
 }
 
 void PlayersAsset::UnlockNextPlayer()
@@ -94,8 +99,8 @@ void PlayersAsset::ConvertToData(const std::vector<PlayerSaveData>& records)
 
 void PlayersAsset::AddAll()
 {
-    listNameCharacters = ParseNameCharacters(data_name);
-    dataCharacterWeights = JsonField::Parse(data_Weight, "data_Weight")["dataCharacterWeights"].Map(ReadWeights);
+    listNameCharacters = ListNameCharacter::Parse(data_name).listNameCharacters;
+    dataCharacterWeights = ListDataCharacterWeight::Parse(data_Weight).dataCharacterWeights;
 
     Import("AddAllPlayers", listNameCharacters.size(), [this](PlayerData& player, int row) {
         player.name = listNameCharacters[row].nameCharacter;

@@ -8,11 +8,22 @@ struct NameCharacter {
     std::string nameCharacter;
 };
 
-/// Reads {"listNameCharacters": [{"nameCharacter": ...}, ...]}.
-std::vector<NameCharacter> ParseNameCharacters(const std::string& text);
+/// The JSON wrapper of the name import: {"listNameCharacters": [{"nameCharacter": ...}, ...]}.
+struct ListNameCharacter {
+    std::vector<NameCharacter> listNameCharacters;
+
+    static ListNameCharacter Parse(const std::string& text);
+};
 
 struct DataCharacterWeight {
     std::vector<DataWeight> dataWeights;
+};
+
+/// The JSON wrapper of the weight import: {"dataCharacterWeights": [{"dataWeights": [...]}, ...]}.
+struct ListDataCharacterWeight {
+    std::vector<DataCharacterWeight> dataCharacterWeights;
+
+    static ListDataCharacterWeight Parse(const std::string& text);
 };
 
 /// The customers, in the order in which they unlock.
@@ -20,8 +31,8 @@ class PlayersAsset : public BaseAsset<PlayerData> {
 public:
     std::shared_ptr<ExercisesAsset> exercisesAsset;
     std::shared_ptr<SkinAsset> skinAsset;
-    std::string data_name; ///< JSON: {"listNameCharacters": [...]}.
-    std::string data_Weight; ///< JSON: {"dataCharacterWeights": [...]}.
+    std::string data_name; ///< JSON of a `ListNameCharacter`.
+    std::string data_Weight; ///< JSON of a `ListDataCharacterWeight`.
     std::vector<NameCharacter> listNameCharacters;
     std::vector<DataCharacterWeight> dataCharacterWeights;
 

@@ -28,6 +28,11 @@ DataQuest ReadQuestRow(const JsonField& row)
 
 } // namespace
 
+ListDataQuest ListDataQuest::Parse(const std::string& text)
+{
+    return {JsonField::Parse(text, "data_quest")["DataQuest"].Map(ReadQuestRow)};
+}
+
 std::vector<QuestSaveData> QuestAsset::itemSaveList() const
 {
     std::vector<QuestSaveData> records;
@@ -59,7 +64,7 @@ void QuestAsset::ConvertToData(const std::vector<QuestSaveData>& records)
 
 void QuestAsset::AddAll()
 {
-    listQuestDatas = JsonField::Parse(data_quest, "data_quest")["DataQuest"].Map(ReadQuestRow);
+    listQuestDatas = ListDataQuest::Parse(data_quest).DataQuest;
 
     Import("AddAllQuests", listQuestDatas.size(), [this](QuestData& quest, int row) {
         quest.name = listQuestDatas[row].NameQuest;

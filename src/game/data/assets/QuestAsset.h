@@ -23,6 +23,13 @@ struct DataQuest {
     std::vector<int> RewardAmount;
 };
 
+/// The JSON wrapper of the quest import: {"DataQuest": [...]}.
+struct ListDataQuest {
+    std::vector<liftora::DataQuest> DataQuest;
+
+    static ListDataQuest Parse(const std::string& text);
+};
+
 /// The quests. The game counts towards each by its position, and the save matches them by it too.
 class QuestAsset : public BaseAsset<QuestData> {
 public:
@@ -38,7 +45,7 @@ public:
         PositionCount
     };
 
-    std::string data_quest; ///< JSON: {"DataQuest": [...]}.
+    std::string data_quest; ///< JSON of a `ListDataQuest`.
     std::vector<DataQuest> listQuestDatas;
 
     std::vector<QuestSaveData> itemSaveList() const;

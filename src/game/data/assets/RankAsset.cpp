@@ -6,10 +6,15 @@ namespace liftora {
 
 using engine::JsonField;
 
+ListRanking ListRanking::Parse(const std::string& text)
+{
+    return {JsonField::Parse(text, "data_rank")["dataRankings"].Map(
+        [](const JsonField& row) { return DataRanking{row["NameEN"].Text()}; })};
+}
+
 void RankAsset::AddAll()
 {
-    listDataRankings = JsonField::Parse(data_rank, "data_rank")["dataRankings"].Map(
-        [](const JsonField& row) { return DataRanking{row["NameEN"].Text()}; });
+    listDataRankings = ListRanking::Parse(data_rank).dataRankings;
 
     Import("AddAllRanks", listDataRankings.size(), [this](RankData& rank, int row) {
         rank.name = listDataRankings[row].NameEN;

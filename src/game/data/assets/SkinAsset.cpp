@@ -10,14 +10,14 @@ using engine::JsonField;
 constexpr int TonedFromMuscle = 5;
 constexpr int SculptedFromMuscle = 9;
 
-std::vector<Skin> ParseSkins(const std::string& text, const char* source)
-{
-    return JsonField::Parse(text, source)["listSkins"].Map([](const JsonField& row) {
-        return Skin{row["hair"].Int(), row["skinColor"].Int(), row["clothes"].Int(), row["beard"].Int()};
-    });
-}
-
 } // namespace
+
+ListSkin ListSkin::Parse(const std::string& text, std::string_view source)
+{
+    return {JsonField::Parse(text, std::string(source))["listSkins"].Map([](const JsonField& row) {
+        return Skin{row["hair"].Int(), row["skinColor"].Int(), row["clothes"].Int(), row["beard"].Int()};
+    })};
+}
 
 std::string_view PictureName(const Sprite& picture)
 {
@@ -42,8 +42,8 @@ int SkinAsset::GetIndex3DHair(const Skin& skin) const
 void SkinAsset::AddAll()
 {
     list.clear();
-    skinsPlayer = ParseSkins(data_skin_Player, "data_skin_Player");
-    skinsBoss = ParseSkins(data_skin_Boss, "data_skin_Boss");
+    skinsPlayer = ListSkin::Parse(data_skin_Player, "data_skin_Player").listSkins;
+    skinsBoss = ListSkin::Parse(data_skin_Boss, "data_skin_Boss").listSkins;
 }
 
 void SkinAsset::ResetData()

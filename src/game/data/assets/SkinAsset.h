@@ -15,6 +15,13 @@ struct Skin {
     int beard = 0;
 };
 
+/// The JSON wrapper of a look import: {"listSkins": [{"hair": ..., "skinColor": ..., ...}, ...]}.
+struct ListSkin {
+    std::vector<Skin> listSkins;
+
+    static ListSkin Parse(const std::string& text, std::string_view source);
+};
+
 struct SkinData : SaveData {
     Skin skin;
 };
@@ -29,7 +36,7 @@ public:
     std::vector<Sprite> iconBeard;
     Sprite spCharWhiteCustomer, spCharBlackCustomer;
     std::vector<Sprite> iconHairCustomer, iconBeardCustomer;
-    std::string data_skin_Player, data_skin_Boss; ///< JSON: {"listSkins": [...]}.
+    std::string data_skin_Player, data_skin_Boss; ///< JSON of a `ListSkin` each.
     std::vector<Skin> skinsPlayer, skinsBoss;
 
     Sprite GetTextureHair(const Skin& skin) const { return textureHair.at(skin.hair - 1); }

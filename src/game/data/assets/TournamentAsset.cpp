@@ -6,12 +6,24 @@ namespace liftora {
 
 using engine::JsonField;
 
+ListDataTournament ListDataTournament::Parse(const std::string& text)
+{
+    return {JsonField::Parse(text, "data_tournament")["data"].Map([](const JsonField& row) {
+        return DataTournament{row["id"].Int(), row["matchID"].Int()};
+    })};
+}
+
+ListNameTournament ListNameTournament::Parse(const std::string& text)
+{
+    ListNameTournament names;
+    JsonField::Parse(text, "data_name_tournament").Read("nameTournament", names.nameTournament);
+    return names;
+}
+
 void TournamentAsset::AddAll()
 {
-    dataTournaments = JsonField::Parse(data_tournament, "data_tournament")["data"].Map([](const JsonField& row) {
-        return DataTournament{row["id"].Int(), row["matchID"].Int()};
-    });
-    JsonField::Parse(data_name_tournament, "data_name_tournament").Read("nameTournament", nameTournament);
+    dataTournaments = ListDataTournament::Parse(data_tournament).data;
+    nameTournament = ListNameTournament::Parse(data_name_tournament).nameTournament;
 
     Import("AddAllTournaments", nameTournament.size(), [this](TournamentData& tournament, int row) {
         tournament.name = nameTournament[row];

@@ -10,6 +10,20 @@ struct DataTournament {
     int matchID = 0; ///< The opponent's position in its catalog.
 };
 
+/// The JSON wrapper of the ladder import: {"data": [{"id": ..., "matchID": ...}, ...]}.
+struct ListDataTournament {
+    std::vector<DataTournament> data;
+
+    static ListDataTournament Parse(const std::string& text);
+};
+
+/// The JSON wrapper of the tournament names: {"nameTournament": [...]}.
+struct ListNameTournament {
+    std::vector<std::string> nameTournament;
+
+    static ListNameTournament Parse(const std::string& text);
+};
+
 struct TournamentData : SaveData {
     std::vector<DataTournament> dataBoss; ///< By boss level.
 };
@@ -17,8 +31,8 @@ struct TournamentData : SaveData {
 /// The ladders of opponents, one for each rank that the player reaches.
 class TournamentAsset : public BaseAsset<TournamentData> {
 public:
-    std::string data_tournament; ///< JSON: {"data": [...]}.
-    std::string data_name_tournament; ///< JSON: {"nameTournament": [...]}.
+    std::string data_tournament; ///< JSON of a `ListDataTournament`.
+    std::string data_name_tournament; ///< JSON of a `ListNameTournament`.
     std::vector<DataTournament> dataTournaments;
     std::vector<std::string> nameTournament;
 

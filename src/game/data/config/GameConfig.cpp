@@ -22,14 +22,14 @@ float Curve::Evaluate(float time) const
     return engine::Lerp(last.value, next->value, (time - last.time) / (next->time - last.time));
 }
 
-int GameConfig::GoldByAds()
+int GameConfig::goldByAds()
 {
     if (_goldByAds <= 0)
         _goldByAds = DefaultGoldByAds;
     return _goldByAds;
 }
 
-int GameConfig::GoldPerBoss()
+int GameConfig::goldPerBoss()
 {
     if (_goldPerBoss <= 0)
         _goldPerBoss = DefaultGoldPerBoss;
@@ -62,7 +62,7 @@ std::vector<BossData> GameConfig::GetBossDatasByLevel(int rank) const
 
 int GameConfig::GetBossBonusByLevel(int level, int rank)
 {
-    return SaturateToInt(std::floor((float(level + 1) * 0.1f + float(rank + 1)) * float(GoldPerBoss())));
+    return SaturateToInt(std::floor((float(level + 1) * 0.1f + float(rank + 1)) * float(goldPerBoss())));
 }
 
 } // namespace liftora

@@ -62,9 +62,9 @@ struct GameConfig {
     Curve bossScaleCurve;
 
     /// A value of 0 or less is replaced by the default when it is read.
-    int GoldByAds();
+    int goldByAds();
     void SetGoldByAds(int value) { _goldByAds = value; }
-    int GoldPerBoss();
+    int goldPerBoss();
     void SetGoldPerBoss(int value) { _goldPerBoss = value; }
 
     float GetHealthAtRank(int rank) const { return AtRank(rank, bossDefaultHealth); }

@@ -31,11 +31,17 @@ GGSDataRow ReadRow(const JsonField& json)
 
 } // namespace
 
-void GGDataAsset::ConvertData(std::string_view json)
+GGSDataRoot GGSDataRoot::Parse(std::string_view json, const std::string& sheet)
 {
     const JsonField root = JsonField::Parse(json, sheet);
-    if (root.Has("rows") && !root["rows"].Items().empty())
-        list = root["rows"].Map(ReadRow);
+    return {root.Has("rows") ? root["rows"].Map(ReadRow) : std::vector<GGSDataRow>()};
+}
+
+void GGDataAsset::ConvertData(std::string_view json)
+{
+    GGSDataRoot root = GGSDataRoot::Parse(json, sheet);
+    if (!root.rows.empty())
+        list = std::move(root.rows);
 }
 
 std::string GGSheetHelper::DocumentId()

@@ -46,9 +46,16 @@ struct GGSDataRow {
     std::array<Condition, 4> conditions; ///< The columns "conditionid0" to "conditionvalue3".
 };
 
+/// The JSON of a sheet: {"rows": [...]}.
+struct GGSDataRoot {
+    std::vector<GGSDataRow> rows;
+
+    static GGSDataRoot Parse(std::string_view json, const std::string& sheet);
+};
+
 class GGDataAsset : public GGSAsset<GGSDataRow> {
 public:
-    /// Reads {"rows": [...]}. Without rows the list stays as it is.
+    /// Reads a `GGSDataRoot`. Without rows the list stays as it is.
     void ConvertData(std::string_view json) override;
 };
 

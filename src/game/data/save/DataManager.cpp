@@ -19,7 +19,7 @@ struct State {
     std::shared_ptr<StagesAsset> stages;
     std::shared_ptr<PlayersAsset> players;
     std::shared_ptr<QuestAsset> quests;
-    Signal<GameData&> loaded;
+    DataManager::LoadedDelegate loaded;
     Signal<> saving;
     bool isFirstTime = false;
     bool owesUnreadableNotice = false;
@@ -293,7 +293,7 @@ Routine DataManager::Load()
     state->loaded(*state->gameData);
 }
 
-Signal<GameData&>& DataManager::OnLoaded()
+DataManager::LoadedDelegate& DataManager::OnLoaded()
 {
     return state->loaded;
 }

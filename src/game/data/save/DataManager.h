@@ -67,7 +67,10 @@ public:
     /// Loads once a run, and ends when the data is there or after five seconds.
     static Routine DoLoad();
     static Routine Load();
-    static Signal<liftora::GameData&>& OnLoaded();
+    /// Takes the document that a load has ended with.
+    using LoadedDelegate = Signal<liftora::GameData&>;
+
+    static LoadedDelegate& OnLoaded();
     /// Raised before each save: the last moment to put something into it.
     static Signal<>& OnSaving();
     /// True once after a load that had to set the stored document aside, so that the player can be told.

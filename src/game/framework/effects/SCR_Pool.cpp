@@ -1,20 +1,34 @@
 #include "game/framework/effects/SCR_Pool.h"
 
 #include <algorithm>
-#include <map>
+#include <list>
 
 namespace liftora {
 namespace {
 
-PerRun<std::map<std::string, std::vector<Ref<Object>>>> entries; ///< By the template's path.
+/// The copies made from one template, active or not.
+struct PoolEntry {
+    explicit PoolEntry(Template source)
+        : source(std::move(source))
+    {
+    }
+
+    Template source;
+    std::vector<Ref<Object>> list;
+};
+
+/// A list, so that the copies of an entry stay where they are while others are added.
+PerRun<std::list<PoolEntry>> entries;
 
 } // namespace
 
 std::vector<Ref<Object>>& SCR_Pool::GetObjectList(const Template& source)
 {
-    auto& copies = (*entries)[source.Path()];
-    std::erase_if(copies, [](const Ref<Object>& copy) { return !copy || copy->IsDestroying(); });
-    return copies;
+    auto entry = std::ranges::find(*entries, source, &PoolEntry::source);
+    if (entry == entries->end())
+        entry = entries->emplace(entries->end(), source);
+    std::erase_if(entry->list, [](const Ref<Object>& copy) { return !copy || copy->IsDestroying(); });
+    return entry->list;
 }
 
 Object& SCR_Pool::GetFreeObject(const Template& source)
@@ -28,8 +42,8 @@ Object& SCR_Pool::GetFreeObject(const Template& source)
 
 void SCR_Pool::DeactivateAllObject()
 {
-    for (const auto& entry : *entries) {
-        for (const Ref<Object>& copy : GetObjectList(entry.first)) {
+    for (const PoolEntry& entry : *entries) {
+        for (const Ref<Object>& copy : GetObjectList(entry.source)) {
             copy->SetParent(Scenes::ActiveRoot());
             copy->SetActive(false);
         }

@@ -29,6 +29,24 @@ constexpr std::array<LocalizationCode, 12> languages{{
 
 constexpr Stored<std::string> Choice{"localize"};
 
+struct LocalizationItem {
+    std::string key;
+    std::string value;
+};
+
+/// One language's file: {"items": [{"key": ..., "value": ...}, ...]}.
+struct LocalizationData {
+    std::vector<LocalizationItem> items;
+
+    static LocalizationData Read(const Json& file)
+    {
+        LocalizationData data;
+        for (const Json& item : file.at("items"))
+            data.items.push_back({item.at("key").get<std::string>(), item.at("value").get<std::string>()});
+        return data;
+    }
+};
+
 PerRun<std::string> stringCode;
 PerRun<std::map<std::string, std::string, std::less<>>> localizedData;
 PerRun<std::vector<Ref<UILocalizedText>>> uiTextList;
@@ -158,11 +176,9 @@ void LocalizedManager::LoadLocalized(std::string fileName)
         return UpdateAllText();
     }
 
-    const Json table = Assets::ReadJson(path);
-    for (const Json& item : table.at("items")) {
-        const auto key = item.at("key").get<std::string>();
-        if (!localizedData->emplace(key, item.at("value").get<std::string>()).second)
-            Log::Error("{} is EXIT", key);
+    for (LocalizationItem& item : LocalizationData::Read(Assets::ReadJson(path)).items) {
+        if (!localizedData->emplace(item.key, std::move(item.value)).second)
+            Log::Error("{} is EXIT", item.key);
     }
     *stringCode = fileName;
     (*onSetLocalized)(true);
