@@ -11,6 +11,7 @@
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/gym/upgrades/UiOffline.h"
 #include "game/gym/upgrades/UpgradeType.h"
+#include "game/services/remoteconfig/RemoteValues.h"
 
 namespace liftora {
 namespace {
@@ -97,6 +98,19 @@ TEST(LevelUp, ASecondOneUnderTheOpenPopupLosesNoReward)
     ASSERT_TAP(game, "noTksBtn");
     game.Wait(2.5);
     EXPECT_DOUBLE_EQ(game.Coin(), 100 + 2 * reward);
+}
+
+TEST(LevelUp, TwoLevelsUnderOnePopupIntroduceTheFeatureOfTheFirst)
+{
+    Driver game = InGym({.level = 2}, {.remoteJson = "{}"});
+    PlayerData& customer = *DataManager::CurrentPlayer();
+    customer.level = ButtonOnScreenConfig::LevelUnlockEquip();
+    UiLevelUp::Setup().Init();
+    ++customer.level;
+    UiLevelUp::Setup().Init();
+    ASSERT_TAP(game, "noTksBtn");
+    game.Wait(1);
+    EXPECT_TRUE(game.Find("uiTapSkinBtn")) << "the tip of the level that the second level-up passed over";
 }
 
 TEST(Wheel, HasItsSectorsAtTheirExactAngles)
