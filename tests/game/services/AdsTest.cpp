@@ -26,6 +26,10 @@ TEST(Ads, ALaunchEndsWithTheBannerUnderTheControlsUnlessAdsAreRemoved)
     EXPECT_EQ(game.Count("Banner"), 1);
     EXPECT_FLOAT_EQ(SafeArea::Current->Owner().Rect().AnchorMin().y, SafeArea::BannerSpace());
     EXPECT_EQ(game.TakeEvents("ad_impression").size(), 1u);
+    // A new safe area, as a turned or resized screen brings, leaves room for the banner still.
+    ThisDevice().screenSize = {800, 1280};
+    game.Frames(2);
+    EXPECT_FLOAT_EQ(SafeArea::Current->Owner().Rect().AnchorMin().y, SafeArea::BannerSpace());
 
     game.Prefs().SetInt("GoldMembership", 1);
     game.Relaunch();
