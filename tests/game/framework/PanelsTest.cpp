@@ -132,6 +132,14 @@ TEST_F(Panels, ABoxWithoutACanvasBlocksThePanelBehindItWhileItShows)
     EXPECT_EQ(box->Owner().SiblingIndex(), 1);
     stage.Back();
     EXPECT_TRUE(box->canvasGroupPanel->interactable);
+
+    // Destroyed by its own button, it leaves the panel behind it free too.
+    box->Show();
+    const Ref<CanvasGroup> behind = box->canvasGroupPanel;
+    EXPECT_FALSE(behind->interactable);
+    box->DestroyBox();
+    stage.Frames(1);
+    EXPECT_TRUE(behind->interactable);
 }
 
 TEST_F(Panels, ABoxFetchedInTheBackgroundIsMadeOnlyWhenMissing)
