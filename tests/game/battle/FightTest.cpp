@@ -11,6 +11,7 @@
 #include "game/features/offers/VipState.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/gym/looks/SkinManager.h"
+#include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
 
 #include <set>
@@ -364,6 +365,7 @@ TEST(Ladder, AChampionIsCelebratedInPlaceOfAFight)
             ASSERT_TAP(game, "UIChampion/goHomeBtn");
         game.Wait(1);
         EXPECT_FALSE(UIChampion::instance);
+        EXPECT_FALSE(CameraIdleManager::Instance->cam3D->IsActiveSelf()) << "the champion's figure stays on";
     }
 }
 
