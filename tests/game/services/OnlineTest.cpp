@@ -128,6 +128,18 @@ TEST_F(Online, TheWeeklyRefreshCountsDaysOfLocalTimeAcrossAChangeOfClocks)
     }
 }
 
+TEST_F(Online, ThePublicRecordNeverShowsTheIdThatLogsIn)
+{
+    Driver game = Launch({.prefs = {{"linked_id", std::string("link-of-the-player")}}});
+    Manager::Instance->leaderBoardData.SaveData(nullptr, nullptr, false, true);
+    game.Frames(5);
+    ASSERT_EQ(line->Count("set-record"), 1);
+    for (const protocol::Request& request : line->requests) {
+        const bool hasId = request.body.find("link-of-the-player") != std::string::npos;
+        EXPECT_EQ(hasId, request.operation == "login-with-id") << request.operation;
+    }
+}
+
 TEST_F(Online, CallersShareOneAttemptAndHearOfItOnce)
 {
     line->garbled = {500, ""};

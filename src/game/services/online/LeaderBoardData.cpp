@@ -20,6 +20,7 @@ void LeaderBoardData::InitData()
 
 std::string LeaderBoardData::ToJson() const
 {
+    // The record is public, and the linked id is what logs in as this player.
     return WriteJson({{"linkedId", ""}, {"playerName", playerName}, {"linkAvatar", linkAvatar}, {"flagLink", flagLink},
         {"NamePlayer", NamePlayer}, {"NameChampion", NameChampion}});
 }
