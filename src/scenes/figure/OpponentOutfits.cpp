@@ -11,12 +11,11 @@ namespace liftora {
 namespace {
 
 /// One look of an opponent. The first five are for anybody; the others each belong to the opponent they are named
-/// after.
+/// after. His hair is always his own, so that he looks like his portraits.
 struct OpponentOutfit {
     const char* name;
     const char* accessory; ///< A garment of `Accessories`, or null.
     bool wearsShirt;
-    int hair; ///< A hair model.
     bool wearsTrunks; ///< Or shorts.
     bool wearsHighTops; ///< Or sneakers.
     std::vector<int>
@@ -29,14 +28,14 @@ const std::map<std::string_view, ShapeMaker> Accessories{
 const std::vector<OpponentOutfit>& Outfits()
 {
     static const std::vector<OpponentOutfit> outfits{
-        {"Brawler", "Headband", false, 2, true, false, {4, 10}},
-        {"Sailor", nullptr, true, 0, false, false, {4, 8}},
-        {"Veteran", "KneeBands", false, 5, true, true, {2, 10}},
-        {"Rookie", nullptr, false, 1, false, true, {5, 6, 8}},
-        {"Bruiser", "Watch", false, 6, true, true, {10, 7}},
-        {"Iron Joe", "KneeBands", false, 3, true, true, {10}},
-        {"King Karl", "Headband", false, 7, true, true, {6}},
-        {"Steel Stan", "Watch", true, 4, true, false, {4}},
+        {"Brawler", "Headband", false, true, false, {4, 10}},
+        {"Sailor", nullptr, true, false, false, {4, 8}},
+        {"Veteran", "KneeBands", false, true, true, {2, 10}},
+        {"Rookie", nullptr, false, false, true, {5, 6, 8}},
+        {"Bruiser", "Watch", false, true, true, {10, 7}},
+        {"Iron Joe", "KneeBands", false, true, true, {10}},
+        {"King Karl", "Headband", false, true, true, {6}},
+        {"Steel Stan", "Watch", true, true, false, {4}},
     };
     return outfits;
 }
@@ -81,10 +80,7 @@ void AddOpponentOutfits(Object& root, const FigureModel& model, SkinManager& ski
             fitting(*helper.bodyTf, outfit, "Shirt", meshes::Shirt).materials[0] = Clothes(outfit.clothes[0]);
         else
             helper.bodyTf->AddChild("bodyTf " + bare);
-        const int hair = outfit.hair;
-        FigurePart& hairVariant = model.WearUnder(*helper.hairTf, "hairTf " + std::string(outfit.name),
-            fmt::format("Hair_{:02}", hair + 1), {[hair](const Build& build) { return meshes::Hair(build, hair); }});
-        hairVariant.materials = {skin.mtHairBoss};
+        helper.hairTf->AddChild("hairTf " + bare);
         fitting(*helper.pantTf, outfit, outfit.wearsTrunks ? "pantMeshNew" : "pantMesh",
             outfit.wearsTrunks ? meshes::Trunks : meshes::Shorts);
         fitting(*helper.shoeTf, outfit, outfit.wearsHighTops ? "shoeMeshNew" : "shoeMesh",

@@ -192,7 +192,10 @@ TEST(Fight, TheOpponentWearsTheOutfitThatHisHelperChooses)
         const SkinManager& skin = game.Find("Opponent")->Require<SkinManager>();
         EXPECT_FALSE(skin.pantMesh->Owner().IsActiveSelf());
         EXPECT_FALSE(skin.shoeMesh->Owner().IsActiveSelf());
-        EXPECT_TRUE(std::ranges::none_of(skin.hair, [](const Ref<Object>& model) { return model->IsActiveSelf(); }));
+        // His hair is his own, as his portraits show it.
+        const int hair = DataManager::BossesAsset().GetIndex3DHair();
+        for (int model = 0; model < int(skin.hair.size()); ++model)
+            EXPECT_EQ(skin.hair[std::size_t(model)]->IsActiveSelf(), model == hair) << model;
     }
 }
 

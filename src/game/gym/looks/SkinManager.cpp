@@ -91,7 +91,7 @@ void SkinManager::LoadSkinNew(EquipmentType type)
 void SkinManager::LoadActiveHart()
 {
     if (isBoss) {
-        ShowOnly(hair, wearsOutfit ? NoModel : DataManager::BossesAsset().GetIndex3DHair());
+        ShowOnly(hair, DataManager::BossesAsset().GetIndex3DHair());
         return;
     }
     // Hair shows under the Noel hat, but not under the cap.

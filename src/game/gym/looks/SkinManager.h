@@ -13,7 +13,7 @@ public:
     MaterialRef mtHairBoss, mtClothesBoss, mtSkinBoss, mtBeardBoss;
     bool isBoss = false; ///< Shows the next opponent, who wears no equipment.
     bool isObjecFight = false; ///< Never shows headphones.
-    bool wearsOutfit = false; ///< An opponent whose hair and clothes his `OutfitHelper` chooses.
+    bool wearsOutfit = false; ///< An opponent whose shorts and shoes his `OutfitHelper` chooses.
     Ref<Object> objNoelHat;
 
     void SetData(const PlayerData* customer);
