@@ -316,6 +316,44 @@ TEST(FightResult, TheAdRewardIsAllThatIsPaidWhicheverWayThePlayerLeaves)
     }
 }
 
+TEST(FightResult, ABurstOfTapsThatRunsOnPastTheKnockoutPressesNothingInIt)
+{
+    constexpr int FramesPerTap = 9; ///< With the two of the tap itself, between six and seven taps a second.
+    constexpr double BurstAfterOpening = 3; ///< Seconds.
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {720, 1560}, {960, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Driver game = InGym({.level = 6}, {.screenSize = size});
+        StartFight(game);
+        const double before = Coin();
+        // Where TAP was, and then wherever one of the popup's buttons is, in turn.
+        const std::vector<Driver::Seen> fight = game.Buttons();
+        const auto tapButton = std::ranges::find_if(
+            fight, [](const Driver::Seen& button) { return button.target.ends_with("/fightButton"); });
+        ASSERT_NE(tapButton, fight.end());
+        std::vector<Vec2> spots{tapButton->rect.Center()};
+        double opened = -1;
+        for (int tap = 0; opened < 0 || Time::Elapsed(TimeBase::Real) - opened < BurstAfterOpening; ++tap) {
+            ASSERT_LT(tap, 2000) << "no result";
+            game.Touch(spots[std::size_t(tap) % spots.size()]);
+            game.Frames(FramesPerTap - 2);
+            if (opened < 0 && game.Find("UIGameOver"))
+                opened = Time::Elapsed(TimeBase::Real);
+            for (const Driver::Seen& button : game.Buttons()) {
+                if (button.target.starts_with("UIGameOver") && std::ranges::count(spots, button.rect.Center()) == 0)
+                    spots.push_back(button.rect.Center());
+            }
+        }
+        EXPECT_GE(spots.size(), 3u) << "the burst reached the result's buttons";
+        EXPECT_EQ(game.Ad(), "");
+        EXPECT_EQ(game.Scene(), "3_Battle");
+        EXPECT_EQ(game.Popups(), std::vector<std::string>{"UIGameOver"});
+        EXPECT_EQ(Coin(), before);
+
+        ASSERT_TAP(game, "UIGameOver/adsBtn");
+        EXPECT_NE(game.Ad(), "") << "a tap after a rest";
+    }
+}
+
 TEST(FightResult, AVipWithNoFightLeftIsPaidAtOnceAndTakenToTheGym)
 {
     Driver game = InFight();

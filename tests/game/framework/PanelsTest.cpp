@@ -24,10 +24,26 @@ struct Stubborn final : Popup<Stubborn, "UI/Stubborn"> {
     int backKeys = 0;
 };
 
+struct Pressed final : Popup<Pressed, "UI/Pressed"> {
+    Ref<Button> okBtn;
+    int clicks = 0;
+
+    void OnAwake() override
+    {
+        okBtn->onClick.Add(this, [this] { ++clicks; });
+    }
+};
+
 template <class T>
 void BuildCard(T& popup)
 {
     kit::PopupCard(popup, "TITLE", {500, 500});
+}
+
+void BuildPressed(Pressed& popup)
+{
+    Object& card = kit::PopupCard(popup, "TITLE", {500, 500});
+    popup.okBtn = kit::Button(card, "okBtn", kit::Green, "OK", kit::Center(0, 0, 300, 96));
 }
 
 class Panels : public testing::Test {
@@ -40,6 +56,7 @@ protected:
         kit::RegisterPopup(BuildCard<Lower>);
         kit::RegisterPopup(BuildCard<Upper>);
         kit::RegisterPopup(BuildCard<Stubborn>);
+        kit::RegisterPopup(BuildPressed);
     }
 
     /// Runs `build` under the safe area; hooks run when it has finished.
@@ -117,6 +134,31 @@ TEST_F(Panels, ASavedBoxAnswersTheBackKeyBeforeTheSceneDoes)
     box.RemoveSaveBox();
     stage.Back();
     EXPECT_EQ(notes, "rx");
+}
+
+TEST_F(Panels, APopupTakesNoPressFromAFingerThatWasBusyWhenItOpened)
+{
+    // The button lies at the screen's centre, under a finger that holds and then taps on.
+    const Vec2 centre = Vec2(ThisDevice().screenSize) / 2.0f;
+    Input::QueuePress(centre);
+    stage.Frames(2);
+    Pressed& popup = Pressed::Setup();
+    popup.Show();
+    stage.Frames(30);
+    Input::QueueRelease(centre);
+    stage.Frames(1);
+    for (int tap = 0; tap < 8; ++tap) {
+        stage.Touch(centre);
+        stage.Frames(8);
+    }
+    EXPECT_EQ(popup.clicks, 0);
+    EXPECT_FALSE(stage.CanTap("Pressed/okBtn"));
+
+    ASSERT_TAP(stage, "Pressed/okBtn");
+    EXPECT_EQ(popup.clicks, 1) << "once the finger has rested";
+    popup.Close();
+    popup.Show();
+    EXPECT_FALSE(stage.CanTap("Pressed/okBtn")) << "each opening waits for its own rest";
 }
 
 TEST_F(Panels, ABoxWithoutACanvasBlocksThePanelBehindItWhileItShows)

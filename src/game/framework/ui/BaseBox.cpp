@@ -6,6 +6,12 @@
 #include "game/framework/ui/SafeArea.h"
 
 namespace liftora {
+namespace {
+
+/// Longer than the pause between two taps of a burst, shorter than it takes to read what opened.
+constexpr float RestBeforeTouches = 0.5f; ///< Seconds of real time.
+
+} // namespace
 
 Object& PopupParent()
 {
@@ -33,8 +39,20 @@ void BaseBox::OnEnable()
         BoxController::Instance->AddNewBackObj(*this);
     }
     SetIDPopup();
+    StartRoutine(TakeTouchesAfterRest());
     DoAppear();
     OnStart();
+}
+
+Routine BaseBox::TakeTouchesAfterRest()
+{
+    CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
+    group.interactable = false;
+    for (float rested = 0; rested < RestBeforeTouches;) {
+        co_await NextFrame();
+        rested = Input::Finger().IsTouching() ? 0 : rested + Time::RealDelta();
+    }
+    group.interactable = true;
 }
 
 void BaseBox::OnDisable()

@@ -63,6 +63,9 @@ protected:
 private:
     void LeaveStack();
     void BlockPanelBehind(bool block);
+    /// Keeps its controls still until the finger has rested since the box opened, so that taps aimed at what was there
+    /// before, or a finger held since then, press nothing in it.
+    Routine TakeTouchesAfterRest();
 
     Ref<Canvas> popupCanvas;
     std::string iDPopup;
