@@ -80,7 +80,7 @@ void BuildDoubleIncome(UIX2Income& popup)
 void BuildSeasonalSale(UINoel& popup)
 {
     Object& stage = OfferCard(popup, "CHRISTMAS SALE", Red, Color::Hex(0x5fb4f0),
-        {{"icons/tree", "A snowy, decorated gym"}, {"icons/santa_hat", "A festive hat for your trainee"},
+        {{"icons/tree", "A snowy, decorated gym"}, {"icons/santa_hat", "A worn hat turns into a Santa hat"},
             {"icons/check", "Switch it on or off at any time"}});
     Icon(stage, "santa", "char_noel", Size(296, 316));
     Icon(stage, "tree", "icons/tree", BottomLeft(86, 96, 160, 160));
