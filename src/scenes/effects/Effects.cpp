@@ -105,8 +105,11 @@ ParticleSystem& Bills(Object& object, int count)
 
 ParticleSystem& LostBills(Object& object)
 {
-    Emitter bills = TossedBills(3, {80, 220});
+    // They hop off the register and fade there, short of the exercise list below it.
+    Emitter bills = TossedBills(3, {160, 260});
     bills.colors = {Color::Hex(0xd9b8c4)};
+    bills.gravity = {0, -600, 0};
+    bills.lifetime = {0.5f, 0.65f};
     return AddSystem(object, "bill", Starts::WhenPlayed, bills);
 }
 

@@ -118,7 +118,7 @@ void AddQuests(GameUIManager& gym)
     quests.btnQuest = gym.mainScreen->achievementBtn;
     Node(button, "btnQuest"); // The button itself bears the main screen's name for it.
     quests.btnQuestTut = Hidden(Pressable(Node(button, "btnQuestTut")));
-    quests.notiQuest = Badge(button, "notiQuest");
+    quests.notiQuest = SideBadge(button, "notiQuest");
     quests.attention = Beckon::AddTo(button);
 }
 

@@ -49,12 +49,19 @@ ItemBooster& AddCountdown(Object& bar, std::string name, TypeBooster type)
     return countdown;
 }
 
-/// Across the gym and back, clear of the side buttons' middles.
+constexpr float OfferSide = 112;
+constexpr float OfferGlow = 170; ///< The rays behind it.
+
+/// To and fro over the trainee's head, in the lane between the side columns and below the booster bar, so that an
+/// offer, rays and all, crosses no control and no edge of the screen.
 Object& AddFlightPath(Object& parent)
 {
-    Object& path = Node(parent, "posMoveCanvas", Fill(0, 200, 0, ExercisePanelHeight + 160));
-    for (const Vec2 point : {Vec2{-0.1f, 0.95f}, {0.3f, 0.85f}, {0.66f, 0.98f}, {0.7f, 0.7f}, {0.32f, 0.98f},
-             {0.29f, 0.6f}, {0.45f, 1.0f}, {0.7f, 0.85f}, {1.1f, 0.9f}})
+    constexpr float Margin = OfferGlow / 2 + 4;
+    constexpr float Top = 216 + Margin; // The booster bar's lower edge.
+    constexpr float Height = 200;
+    Object& path = Node(parent, "posMoveCanvas", TopStrip(Top + Height / 2, Height, SideColumnReach + Margin));
+    for (const Vec2 point : {Vec2{0, 0.75f}, {0.3f, 0.3f}, {0.66f, 0.95f}, {0.9f, 0.25f}, {0.32f, 0.98f}, {0.12f, 0},
+             {0.45f, 1}, {0.8f, 0.4f}, {1, 0.8f}})
         Node(path, "point", At(point, {0, 0}, {0, 0}));
     return path;
 }
@@ -62,7 +69,7 @@ Object& AddFlightPath(Object& parent)
 ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& target)
 {
     const BoosterLook& look = Looks.at(int(type));
-    Object& object = Hidden(Node(parent, fmt::format("offer{}", Name(type)), Size(112, 112)));
+    Object& object = Hidden(Node(parent, fmt::format("offer{}", Name(type)), Size(OfferSide, OfferSide)));
     auto& offer = object.Add<ItemRewardAds>();
     offer.typeItem = type;
     offer.posMoveCanvas = path;
@@ -70,7 +77,7 @@ ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& 
     object.Add<engine::Button>().onClick.Add(&offer, &ItemRewardAds::itemClick);
 
     Object& body = Wobble(Node(object, "body"));
-    Rays(body, Size(170, 170));
+    Rays(body, Size(OfferGlow, OfferGlow));
     Disc(body, "disc", 104, look.tone.face);
     Icon(body, "icon", look.icon, Center(0, 4, 64, 64));
     Text(body, "caption", look.caption, Outlined(23), Bottom(0, 8, 150, 28));

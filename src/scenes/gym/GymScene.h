@@ -14,6 +14,8 @@ void RegisterGym();
 
 /// The height of the exercise panel, above which the register and the fight button sit.
 inline constexpr float ExercisePanelHeight = 376;
+/// What the columns of side buttons cover from each side of the screen, with a little air.
+inline constexpr float SideColumnReach = 101;
 
 /// The room, the trainee and the cameras.
 void AddGymWorld(GameUIManager& manager, Object& root);

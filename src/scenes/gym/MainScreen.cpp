@@ -13,11 +13,11 @@ namespace {
 
 using namespace kit;
 
-constexpr float ButtonSide = 78;
+constexpr float ButtonSide = 74;
 constexpr float ColumnInset = 54; ///< From the screen's side to the middle of a column of side buttons.
-constexpr float ColumnReach = ColumnInset + ButtonSide / 2 + 8; ///< What the columns cover, with a little air.
+static_assert(SideColumnReach >= ColumnInset + ButtonSide / 2 + SideCaptionOverhang);
 constexpr float ColumnTop = 112;
-constexpr float ColumnGap = 15;
+constexpr float ColumnGap = 20; ///< Room for a caption below a button and a badge above the next.
 
 Object& SideColumn(Object& screen, std::string name, Place (*corner)(float, float, float, float))
 {
@@ -35,7 +35,7 @@ ButtonParts Side(Object& column, std::string name, Tone tone, const char* icon, 
 
 Object& HiddenBadge(const Ref<engine::Button>& button, std::string name)
 {
-    return Hidden(Badge(button->Owner(), std::move(name)));
+    return Hidden(SideBadge(button->Owner(), std::move(name)));
 }
 
 void AddTopButtons(UIMainScreen& main, ThemeManager& themes)
@@ -70,10 +70,15 @@ void AddFeatureButtons(UIMainScreen& main)
 void AddExtrasButtons(UIMainScreen& main, ThemeManager& themes)
 {
     Object& column = SideColumn(main.Owner(), "extras", TopRight);
-    // The two VIP buttons take turns here: the waiting one is beyond the screen's edge.
+    // The two VIP buttons take turns here: the waiting one is out of view, and the window of the slot, caption and
+    // badge included, hides the one that slides out rather than the screen's edge.
     main.specialSlot = Node(column, "specialSlot", Size(ButtonSide, ButtonSide));
-    themes.vipBtn = main.vipBtn = Side(*main.specialSlot, "vipBtn", Violet, "icons/crown", "VIP");
-    themes.vipBtn2 = main.vipBtn2 = Side(*main.specialSlot, "vipBtn2", Yellow, "icons/crown", "VIP+");
+    Object& window = Node(
+        *main.specialSlot, "window", Fill(-SideCaptionOverhang, -ColumnGap / 2, -SideCaptionOverhang, -ColumnGap / 2));
+    window.Add<Mask>();
+    Object& slot = Node(window, "slot", Center(0, 0, ButtonSide, ButtonSide));
+    themes.vipBtn = main.vipBtn = Side(slot, "vipBtn", Violet, "icons/crown", "VIP");
+    themes.vipBtn2 = main.vipBtn2 = Side(slot, "vipBtn2", Yellow, "icons/crown", "VIP+");
     main.x2IncomeBtn = Side(column, "x2IncomeBtn", Violet, "icons/x2", "Income");
     main.removeAdsBtn = Side(column, "removeAdsBtn", Violet, "icons/no_ads", "No ads");
 
@@ -82,12 +87,13 @@ void AddExtrasButtons(UIMainScreen& main, ThemeManager& themes)
     themes.onNoelSp = FaceSprite(Red);
     themes.offNoelSp = FaceSprite(Violet);
     themes.particelBTTheme
-        = Pulse(Icon(themes.btnTheme->Owner(), "particelBTTheme", "ui/sparkle", TopLeft(8, 8, 36, 36)).Owner(), 0.4f);
+        = Pulse(Icon(themes.btnTheme->Owner(), "particelBTTheme", "ui/sparkle", TopLeft(14, 17, 30, 30)).Owner(), 0.3f);
 }
 
 void AddFightButtons(UIMainScreen& main)
 {
-    constexpr float Y = ExercisePanelHeight + 56;
+    // Above the register's row, whose last stack it would otherwise cover.
+    constexpr float Y = ExercisePanelHeight + 150;
     Object& screen = main.Owner();
 
     main.tutFocusFight = Hidden(Node(screen, "tutFocusFight", BottomRight(76, Y, 0, 0)));
@@ -124,15 +130,17 @@ UIMainScreen& AddMainScreen(GameUIManager& manager, Object& safeArea)
     manager.mainScreen = main;
     auto& themes = safeArea.Add<ThemeManager>();
 
-    main.boyTalk = AddSpeechBubble(main.Owner(), "boyTalk", 1, ColumnReach);
-    main.girlTalk = AddSpeechBubble(main.Owner(), "girlTalk", -1, ColumnReach);
     AddTopButtons(main, themes);
     AddFeatureButtons(main);
     AddExtrasButtons(main, themes);
-    AddExercisePanel(manager, main.Owner());
+    // Under the exercise panel, so that a stack that the full register drops falls behind the list.
     AddRegister(manager, main.Owner());
+    AddExercisePanel(manager, main.Owner());
     AddFightButtons(main);
     AddBoosters(manager, main);
+    // Over the booster offers, which fly where the trainers may stand, so that their words stay readable.
+    main.boyTalk = AddSpeechBubble(main.Owner(), "boyTalk", 1, SideColumnReach);
+    main.girlTalk = AddSpeechBubble(main.Owner(), "girlTalk", -1, SideColumnReach);
     return main;
 }
 

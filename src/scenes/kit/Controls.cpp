@@ -70,7 +70,8 @@ ButtonParts IconButton(Object& parent, std::string name, Tone tone, Sprite icon,
 ButtonParts SideButton(Object& parent, std::string name, Tone tone, Sprite icon, std::string caption, Place place)
 {
     ButtonParts parts = IconButton(parent, std::move(name), tone, std::move(icon), place);
-    parts.label = Text(parts.object, "label", std::move(caption), Outlined(21), BottomStrip(0, 28, -10));
+    parts.label
+        = Text(parts.object, "label", std::move(caption), Outlined(21), BottomStrip(0, 26, -SideCaptionOverhang));
     return parts;
 }
 
@@ -93,6 +94,13 @@ Object& Badge(Object& parent, std::string name, std::string text)
     if (!text.empty())
         Text(dot, "count", std::move(text), Outlined(24), Fill(4));
     return Pulse(dot, 0.18f);
+}
+
+Object& SideBadge(Object& button, std::string name)
+{
+    Object& badge = Badge(button, std::move(name));
+    TopRight(4, 13, 30, 30).ApplyTo(badge);
+    return badge;
 }
 
 TabParts Tab(Object& parent, std::string name, std::string text, Place place, Tone tone)

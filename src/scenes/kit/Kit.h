@@ -116,6 +116,8 @@ ButtonParts Button(Object& parent, std::string name, Tone tone, std::string text
 /// Yellow, with the mark of a video.
 ButtonParts AdButton(Object& parent, std::string name, std::string text, Place place);
 ButtonParts IconButton(Object& parent, std::string name, Tone tone, Sprite icon, Place place);
+/// How far a side button's caption reaches past each side of the button.
+inline constexpr float SideCaptionOverhang = 6;
 /// An icon button with a caption across its lower edge, for the sides of the screen; about 88 square.
 ButtonParts SideButton(Object& parent, std::string name, Tone tone, Sprite icon, std::string caption, Place place);
 /// Only a quiet text, as in "No thanks".
@@ -125,6 +127,8 @@ ButtonParts TextButton(
 ButtonParts CloseButton(Object& card, std::string name = "closeBtn");
 /// The pulsing red dot on the top right corner of `parent`; with a text, that is its child "count". It starts shown.
 Object& Badge(Object& parent, std::string name, std::string text = {});
+/// A badge that stays inside the top of a side button, clear of the caption of the button above.
+Object& SideBadge(Object& button, std::string name);
 
 struct TabParts {
     ButtonParts button; ///< Grey, under the look that `selected` puts over it.

@@ -84,6 +84,9 @@ Routine ThemeManager::SlideVipButtons()
         progress = std::min(progress + Time::RealDelta() / SlideTime, 1.0f);
         vipBtn2->Owner().SetLocalPosition({Lerp(from, to, progress), 0, 0});
         vipBtn->Owner().SetLocalPosition({Lerp(to, from, progress), 0, 0});
+        // Only a button that is wholly in its place takes a tap.
+        vipBtn2->interactable = vipBtn2->Owner().LocalPosition().x == 0;
+        vipBtn->interactable = vipBtn->Owner().LocalPosition().x == 0;
 
         const Object& inView = (to == 0 ? vipBtn2 : vipBtn)->Owner();
         const Object& waiting = (to == 0 ? vipBtn : vipBtn2)->Owner();
