@@ -61,12 +61,25 @@ TipPointer& PointerOf(const Ref<UIAnimation>& tip)
     return tip->Owner().Require<TipPointer>();
 }
 
-/// For a button at the side of the gym. Its words stay overhead, since beside the button they would hide the trainee.
-UIAnimation& SideTip(Object& tips, std::string name, std::string text, Ref<engine::Button> button)
+/// Keeps a tip's words over the trainee's head, for a control at the side of the gym or below it: beside the control
+/// they would hide the trainee, and above the exercise list the register and the buttons over it.
+UIAnimation& Overhead(UIAnimation& tip)
 {
-    UIAnimation& tip = ButtonTip(tips, std::move(name), std::move(text), button);
     Top(44, 200, 430, 116).ApplyTo(*std::exchange(PointerOf(tip).bubble, nullptr));
     return tip;
+}
+
+/// Keeps a tip's words at the foot of the screen, below a popup whose rows they would hide anywhere beside the control;
+/// to the left, since the hand comes from the right.
+UIAnimation& Underfoot(UIAnimation& tip)
+{
+    Bottom(-60, 54, 480, 96).ApplyTo(*std::exchange(PointerOf(tip).bubble, nullptr));
+    return tip;
+}
+
+UIAnimation& SideTip(Object& tips, std::string name, std::string text, Ref<engine::Button> button)
+{
+    return Overhead(ButtonTip(tips, std::move(name), std::move(text), button));
 }
 
 Object* FirstUpgradeButton()
@@ -90,7 +103,7 @@ Object* NewCustomerRow()
 void AddUpgradeTip(UITutorial& tutorial, Object& tips)
 {
     tutorial.uiTabToUpgradeEx
-        = PointingTip(tips, "uiTabToUpgradeEx", "Upgrade an exercise to earn more!", FirstUpgradeButton);
+        = Overhead(PointingTip(tips, "uiTabToUpgradeEx", "Upgrade an exercise to earn more!", FirstUpgradeButton));
     TipPointer& pointer = PointerOf(tutorial.uiTabToUpgradeEx);
     // The rows are made at run time, so the tip's button is too.
     const auto cover = [&pointer, &tutorial](Object& target) {
@@ -141,10 +154,11 @@ void AddTutorial(GameUIManager& gym)
     tutorial.uiTabBtnFight = SideTip(tips, "uiTabBtnFight", "You are strong enough. Time to fight!", screen.fightBtn);
     tutorial.uiTabSpeedFight = TapTip(tips, "uiTabSpeedFight", "Tap fast to punch faster!");
     tutorial.uiTabBtnCustomer
-        = ButtonTip(tips, "uiTabBtnCustomer", "A new customer wants to join your team!", screen.charBtn);
-    tutorial.uiTabNewCustomer = PointingTip(tips, "uiTabNewCustomer", "Pick your new customer.", NewCustomerRow);
-    tutorial.uiTabOkCustomer = ButtonTip(
-        tips, "uiTabOkCustomer", "Tap OK to start training!", screen.uiCustomer->Owner().Require<UICustomer>().okBtn);
+        = SideTip(tips, "uiTabBtnCustomer", "A new customer wants to join your team!", screen.charBtn);
+    tutorial.uiTabNewCustomer
+        = Underfoot(PointingTip(tips, "uiTabNewCustomer", "Pick your new customer.", NewCustomerRow));
+    tutorial.uiTabOkCustomer = Underfoot(ButtonTip(
+        tips, "uiTabOkCustomer", "Tap OK to start training!", screen.uiCustomer->Owner().Require<UICustomer>().okBtn));
     AddFeatureTips(tutorial, tips, gym);
 }
 

@@ -1,7 +1,10 @@
 #include "game/features/main/TipPointer.h"
 
+#include "engine/device/Device.h"
 #include "engine/ui/Interface.h"
 #include "game/features/main/TutElement.h"
+
+#include <limits>
 
 namespace liftora {
 namespace {
@@ -17,6 +20,43 @@ bool IsReachable(Object& control)
     const Object* hit
         = control.IsActive() ? Interface::HitTest(Canvas::WorldToScreen(control.Rect().WorldCenter())) : nullptr;
     return hit && hit->IsInside(control);
+}
+
+/// The pixels that the object's rectangle covers.
+Box ScreenBoxOf(Object& object)
+{
+    const Box local = object.Rect().Bounds();
+    const Vec2 a = Canvas::WorldToScreen(object.ToWorld(Vec3(local.min, 0)));
+    const Vec2 b = Canvas::WorldToScreen(object.ToWorld(Vec3(local.Max(), 0)));
+    return {glm::min(a, b), glm::abs(b - a)};
+}
+
+/// How much of the texts and the controls in sight, other than those of `mine` and `target`, the box would hide.
+float HiddenArea(const Box& box, const Object& mine, const Object& target)
+{
+    const std::vector<PlacedObject> screen = Interface::Collect();
+    const Vec2 whole = ThisDevice().screenSize;
+    float area = 0;
+    for (const PlacedObject& placed : screen) {
+        const Object& object = *placed.object;
+        const auto* label = object.Get<Label>();
+        const auto* control = object.Get<Control>();
+        const bool counts
+            = (label && label->IsRunning() && !label->Text().empty()) || (control && control->CanInteract());
+        if (!counts || placed.alpha <= 0 || object.IsInside(mine) || object.IsInside(target))
+            continue;
+        const Box seen = placed.ScreenBox().Intersection(placed.clip);
+        if (seen.IsEmpty() || seen.size.x * seen.size.y > whole.x * whole.y / 2)
+            continue;
+        // Not behind a popup.
+        const Object* hit = Interface::HitTest(screen, seen.Center());
+        const auto* owner = object.FindInParents<Control>();
+        if (hit && !hit->IsInside(owner ? owner->Owner() : object) && !object.IsInside(*hit))
+            continue;
+        const Box shared = box.Intersection(seen);
+        area += shared.IsEmpty() ? 0 : shared.size.x * shared.size.y;
+    }
+    return area;
 }
 
 } // namespace
@@ -48,6 +88,7 @@ void TipPointer::Update()
         if (tipButton)
             tipButton->SetActive(true);
         TakeTurn(target && IsReachable(*target));
+        isSideDue = true;
     }
     const bool isShown = showing.Get() == this && element->targetObject;
     look->SetActive(isShown);
@@ -79,11 +120,26 @@ void TipPointer::Arrange(Object& target)
         return;
     const Vec2 half = bubble->Rect().Size() / 2.0f;
     const bool isAbove = center.y < room.Center().y;
-    const bool handIsBetween = isAbove == (side.y < 0);
-    const float distance = size.y / 2 + half.y + BubbleGap + (handIsBetween ? HandRoom * 0.8f : 0);
-    const float reach = std::max(room.size.x / 2 - half.x - SideButtonsWidth, 0.0f);
-    const float x = std::clamp(center.x, room.Center().x - reach, room.Center().x + reach);
-    bubble->SetLocalPosition({x, center.y + (isAbove ? distance : -distance), 0});
+    const auto placeFor = [&](bool above) {
+        const bool handIsBetween = above == (side.y < 0);
+        const float distance = size.y / 2 + half.y + BubbleGap + (handIsBetween ? HandRoom * 0.8f : 0);
+        const float reach = std::max(room.size.x / 2 - half.x - SideButtonsWidth, 0.0f);
+        const float x = std::clamp(center.x, room.Center().x - reach, room.Center().x + reach);
+        return Vec3(x, center.y + (above ? distance : -distance), 0);
+    };
+    // On the side of the control away from the nearer edge, unless the other side hides less of what else is there.
+    if (std::exchange(isSideDue, false)) {
+        const auto hides = [&](bool above) {
+            const Vec3 place = placeFor(above);
+            if (place.y - half.y < room.min.y || place.y + half.y > room.Max().y)
+                return std::numeric_limits<float>::infinity();
+            bubble->SetLocalPosition(place);
+            return HiddenArea(ScreenBoxOf(*bubble), Owner(), target);
+        };
+        const float usual = hides(isAbove);
+        isFlipped = usual > 0 && hides(!isAbove) < usual;
+    }
+    bubble->SetLocalPosition(placeFor(isAbove != isFlipped));
 }
 
 } // namespace liftora

@@ -37,6 +37,8 @@ private:
 
     double enabledAt = 0;
     float nextCheck = 0; ///< Seconds of real time.
+    bool isSideDue = true; ///< The bubble's side is to be chosen again.
+    bool isFlipped = false; ///< The bubble is on the other side of the control from the usual one.
 };
 
 } // namespace liftora
