@@ -27,6 +27,8 @@ constexpr const char* BlueHit = "Battle/HitBlue";
 constexpr const char* DamageLabel = "Battle/MinusHP";
 constexpr const char* DamageDigit = "Battle/Digit";
 
+constexpr float GaugeHeight = 110; ///< Of the gauge's middle, above the bottom of the screen.
+
 /// A place that keeps to the fighters on every shape of screen.
 Place OverRing(float x, float y, float size = 0)
 {
@@ -73,7 +75,9 @@ Corner AddCorner(Object& parent, TeamType team, const Skin& look, int health)
 void AddHealthBars(UIInGame& display, const std::optional<Cast>& cast)
 {
     auto& info = Node(display.Owner(), "uiInfo").Add<UIInfo>();
-    Shade(info.Owner(), "backing", TopStrip(68, 216, -2), Ink.WithAlpha(0.86f));
+    // One backing to each corner, so that the arena's medallion shows between them, behind the VS.
+    for (const auto at : {TopLeft, TopRight})
+        Shade(info.Owner(), "backing", at(166, 68, 336, 216), Ink.WithAlpha(0.86f));
     const Cast looks = cast.value_or(Cast{});
     const Corner red = AddCorner(info.Owner(), TeamType::Red, looks.player, DataManager::CurrentPlayer()->GetHP());
     const Corner blue = AddCorner(info.Owner(), TeamType::Blue, looks.opponent, DataManager::CurrentBossInfo()->HP);
@@ -100,7 +104,7 @@ class FaintAfterKnockout : public Component {
 
 void AddGauge(UIInGame& display)
 {
-    display.touchPanel = Node(display.Owner(), "touchPanel", Bottom(0, 110, 360, 360));
+    display.touchPanel = Node(display.Owner(), "touchPanel", Bottom(0, GaugeHeight, 360, 360));
     Object& panel = *display.touchPanel;
     panel.Add<FaintAfterKnockout>();
     auto& gauge = panel.Add<RoundFight>();
@@ -117,9 +121,10 @@ void AddGauge(UIInGame& display)
     tap.label->fontSize = 60;
     display.fightButton = tap;
 
-    Object& tip = Hidden(Node(panel, "tutSpeedFight"));
-    Tag(Pulse(Node(tip, "hint", Center(0, 214, 0, 0))), "text", Violet, "Tap fast to punch faster!", Size(480, 64));
-    TappingHand(tip, "hand", Center(60, -26, 0, 0));
+    // The words hang over the crowd, between the medallion and the fighters' heads, and the hand taps the button.
+    Object& tip = Hidden(Node(display.Owner(), "tutSpeedFight", Fill()));
+    Tag(Pulse(Node(tip, "hint", Top(0, 300, 0, 0))), "text", Violet, "Tap fast to punch faster!", Size(480, 64));
+    TappingHand(tip, "hand", Bottom(60, GaugeHeight - 26, 0, 0));
     display.tutSpeedFight = tip;
 }
 
