@@ -141,7 +141,8 @@ void BuildInformation(UIEquipmentInformation& popup)
     Object& card = popup.bgImg->Owner();
     popup.boxImg = Plate(card, "boxImg", TopLeft(124, 124, 188, 188));
     popup.iconImg = Icon(popup.boxImg->Owner(), "iconImg", {}, Fill(16));
-    popup.nameTxt = Text(card, "nameTxt", "", Plain(38).Left(), TopLeft(400, 66, 320, 50));
+    popup.nameTxt
+        = Text(card, "nameTxt", "", Plain(38).Left(), TopLeft(380, 66, 280, 50)); // Clear of the close button.
     popup.lvTxt = Tag(card, "lvTxt", Yellow, "", TopLeft(305, 126, 130, 52));
     popup.progressBgImg = AddPieceBar(popup, card, "progressBgImg", TopLeft(404, 192, 328, 48));
 

@@ -78,6 +78,7 @@ void AddMilestone(Object& rows, int id, const MilestoneLook& look)
     row.fillImg = bar.fill;
     row.requireTxt = Named(bar.label, "requireTxt");
     row.iconVideoImg = Icon(bar.object, "iconVideoImg", "icons/ad", Left(20, 0, 46, 46));
+    Fill(48, 0, 12, 0).ApplyTo(bar.label.Owner()); // Clear of the mark of a video.
 
     const ButtonParts claim = kit::Button(card, "claimBtn", Green, "CLAIM", Right(96, 4, 160, 80));
     row.claimBtn = claim;
