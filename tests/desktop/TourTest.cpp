@@ -2,6 +2,8 @@
 // With LIFTORA_SHOTS=<folder> it also writes a picture of each stop there, for a person to judge.
 
 #include "desktop/Screenshot.h"
+#include "driver/Targets.h"
+#include "engine/ui/Interface.h"
 #include "game/features/leaderboard/UILeaderBoardReward.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/quests/UIQuiz.h"
@@ -264,7 +266,7 @@ Driver Launch(const Trip& trip, const Display& display)
 /// What scrolls, flies or waits its turn may be out of sight, and the banner has its own texts.
 bool IsExcused(const Driver& game, const Driver::Seen& seen)
 {
-    static const std::set<std::string> Excused{"uiBooster", "scrollSnap", "specialSlot", "dollarRegister", "Banner"};
+    static const std::set<std::string> Excused{"scrollSnap", "specialSlot", "dollarRegister", "Banner"};
     for (const Object* object = game.Find(seen.target); object; object = object->Parent()) {
         if (object->Get<Mask>() || Excused.contains(object->Name()))
             return true;
@@ -298,6 +300,86 @@ void CheckLayout(const Driver& game)
     }
 }
 
+/// The part of a text's or a control's own tree that may lie over it: its outermost button, or the text itself.
+const Object& UnitOf(const Object& object)
+{
+    const Object* unit = &object;
+    for (const Object* each = &object; each; each = each->Parent()) {
+        if (each->Get<Control>())
+            unit = each;
+    }
+    return *unit;
+}
+
+/// Whether the object or one above it has that name or a component of that class.
+bool IsIn(const Object& object, std::string_view name)
+{
+    for (const Object* each = &object; each; each = each->Parent()) {
+        const auto isOf = [name](const auto& component) { return component->ClassName() == name; };
+        if (each->Name() == name || std::ranges::any_of(each->Components(), isOf))
+            return true;
+    }
+    return false;
+}
+
+/// What points at a control, sweeps over a dial, flies past on its way or takes the place of a number lies over others
+/// by design.
+bool IsPassing(const Object& object)
+{
+    static constexpr std::string_view Passing[]{"hand", "ripple", "tutObject", "needle", "EfxMoney", "ToastMess",
+        "burst", "fxTextDialog", "dollarPos", "lostBills", "iconTick"};
+    return std::ranges::any_of(Passing, [&object](std::string_view name) { return IsIn(object, name); });
+}
+
+bool IsDrawn(const PlacedObject& placed)
+{
+    const auto* graphic = placed.object->Get<Graphic>();
+    return graphic && graphic->IsRunning() && graphic->color.a * placed.alpha > 0.05f;
+}
+
+/// Nothing is drawn over a text that is in sight, nor over a control that can be tapped, unless it is part of it.
+void CheckOverlaps()
+{
+    constexpr float Touching = 3; // Pixels of a shared edge or an outline.
+    const std::vector<PlacedObject> screen = Interface::Collect();
+    const Vec2 size = ThisDevice().screenSize;
+    for (auto below = screen.begin(); below != screen.end(); ++below) {
+        const Object& object = *below->object;
+        const auto* label = object.Get<Label>();
+        const auto* control = object.Get<Control>();
+        const bool isText = label && label->IsRunning() && !label->Text().empty();
+        if (!(isText || (control && control->CanInteract())) || below->alpha < 0.05f || IsPassing(object))
+            continue;
+        const Box box = below->ScreenBox().Intersection(below->clip);
+        if (!isText && box.size.x * box.size.y > size.x * size.y / 2)
+            continue; // Tapping anywhere on it will do.
+        const Object* hit = box.IsEmpty() ? nullptr : Interface::HitTest(screen, box.Center());
+        // Behind a popup, or out of sight.
+        if (box.IsEmpty() || (hit && !hit->IsInside(UnitOf(object)) && !object.IsInside(*hit)))
+            continue;
+        if (IsIn(object, "Banner"))
+            continue;
+        for (auto above = below + 1; above != screen.end(); ++above) {
+            const Object& other = *above->object;
+            if (!IsDrawn(*above) || other.IsInside(UnitOf(object)) || object.IsInside(other) || IsPassing(other))
+                continue;
+            // A button laid on a card that is a button beside it, stacks that slide along one register, and the VIP
+            // buttons that trade places in one slot are each one piece.
+            const bool isLaidOn
+                = control && other.FindInParents<Control>() && UnitOf(other).Parent() == UnitOf(object).Parent();
+            const auto bothIn = [&](std::string_view name) { return IsIn(object, name) && IsIn(other, name); };
+            if (isLaidOn || bothIn("DollarDeposit") || bothIn("specialSlot"))
+                continue;
+            const Box over = above->ScreenBox().Intersection(above->clip);
+            if (over.size.x >= size.x || over.size.y >= size.y)
+                continue; // A backdrop.
+            const Box shared = box.Intersection(over);
+            EXPECT_FALSE(shared.size.x > Touching && shared.size.y > Touching)
+                << TargetOf(*above->object) << " covers " << TargetOf(*below->object);
+        }
+    }
+}
+
 class Tour : public testing::TestWithParam<Trip> { };
 
 TEST_P(Tour, EveryStopFitsEveryDisplay)
@@ -315,6 +397,7 @@ TEST_P(Tour, EveryStopFitsEveryDisplay)
                 ASSERT_NO_FATAL_FAILURE(move(game));
             game.Wait(stop.settle);
             CheckLayout(game);
+            CheckOverlaps();
 
             // The last display is the widest, and sees the most.
             if (!folder && !(stop.isHeavy && &display == std::end(Displays) - 1))
