@@ -16,6 +16,9 @@ namespace {
 constexpr Color Backdrop = Color::Hex(0x2b2140);
 constexpr int Samples = 4; ///< What every OpenGL ES 3 device can do.
 constexpr int LargestPanel = 2048;
+/// A figure shown in the interface is drawn at this many times its size and smoothed down, since it is small and
+/// close to the eye in a popup, where four samples a pixel leave its ink stepped.
+constexpr float PanelSupersampling = 2;
 
 void Clear(Color color, GLbitfield buffers)
 {
@@ -72,7 +75,7 @@ FrameStats Renderer::Draw(GLuint framebuffer, glm::ivec2 corner)
     DrawPanels(interface);
     const Camera* camera = Camera::Main();
     if (camera)
-        DrawWorld(*camera, mainTarget, size);
+        DrawWorld(*camera, mainTarget, size, PixelsPerCanvasUnit());
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     Clear(Backdrop, GL_COLOR_BUFFER_BIT);
@@ -86,14 +89,14 @@ FrameStats Renderer::Draw(GLuint framebuffer, glm::ivec2 corner)
     return stats;
 }
 
-void Renderer::DrawWorld(const Camera& camera, RenderTarget& target, glm::ivec2 size)
+void Renderer::DrawWorld(const Camera& camera, RenderTarget& target, glm::ivec2 size, float pixelsPerCanvasUnit)
 {
     const Viewpoint view(camera, size);
     target.Begin(size, antiAliased ? Samples : 0);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     Clear(camera.background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshPass.Draw(contents, view, PixelsPerCanvasUnit());
+    meshPass.Draw(contents, view, pixelsPerCanvasUnit);
 
     painter.Begin(size);
     glDepthMask(GL_FALSE);
@@ -141,8 +144,11 @@ void Renderer::DrawPanels(const std::vector<PlacedObject>& interface)
             continue;
         panels.insert(earlier.extract(panel));
         // At its resting size, so that a panel that pops up keeps one picture.
-        const glm::ivec2 size = glm::round(placed.bounds.size * PixelsPerCanvasUnit());
-        DrawWorld(*panel->camera, panels[panel], glm::clamp(size, 1, LargestPanel));
+        const float scale = PixelsPerCanvasUnit() * PanelSupersampling;
+        const Vec2 wanted = placed.bounds.size * scale;
+        const float fit = std::min(1.0f, float(LargestPanel) / std::max({wanted.x, wanted.y, 1.0f}));
+        const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(wanted * fit)), 1, LargestPanel);
+        DrawWorld(*panel->camera, panels[panel], size, scale * fit);
     }
 }
 

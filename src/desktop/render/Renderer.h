@@ -20,7 +20,8 @@ public:
     FrameStats Draw(GLuint framebuffer, glm::ivec2 corner);
 
 private:
-    void DrawWorld(const Camera& camera, RenderTarget& target, glm::ivec2 size);
+    /// `pixelsPerCanvasUnit` is of the picture, which may be finer than the screen.
+    void DrawWorld(const Camera& camera, RenderTarget& target, glm::ivec2 size, float pixelsPerCanvasUnit);
     void DrawWorldParticles(const Viewpoint& view, bool inFront);
     void DrawWorldLabels(const Viewpoint& view);
     void DrawPanels(const std::vector<PlacedObject>& interface);

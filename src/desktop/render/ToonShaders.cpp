@@ -7,10 +7,10 @@ namespace engine {
 namespace {
 
 constexpr Color Ink = Color::Hex(0x2b2140);
-constexpr float LineInWorld = 0.014f;
+constexpr float LineInWorld = 0.028f;
 // Whatever its distance, the line stays between these widths, in canvas units.
-constexpr float ThinnestLine = 1.5f;
-constexpr float ThickestLine = 3.8f;
+constexpr float ThinnestLine = 3.6f;
+constexpr float ThickestLine = 6.0f;
 
 constexpr const char* Inputs = R"(
 layout(location = 0) in vec3 position;
