@@ -86,6 +86,30 @@ TEST(Extras, EachVipPackPaysAndEndsAdsWithoutTheNoAdsFlag)
     EXPECT_FALSE(game.Find("specialSlot"));
 }
 
+TEST(Extras, TheTwoVipButtonsTakeTapsOnlyWhenWhollyInTheirPlace)
+{
+    Driver game = Settled();
+    const float right = float(ThisDevice().screenSize.x);
+    std::set<std::string> tapped;
+    int betweenPlaces = 0;
+    for (int frame = 0; frame < 12 * 60; frame += 5) {
+        for (const Driver::Seen& button : game.Buttons()) {
+            const bool isVip = button.target.ends_with("/vipBtn") || button.target.ends_with("/vipBtn2");
+            if (!isVip)
+                continue;
+            if (!button.reachable) {
+                ++betweenPlaces;
+                continue;
+            }
+            tapped.insert(button.target);
+            EXPECT_LE(button.rect.Max().x, right) << button.target << " can be tapped half off the screen";
+        }
+        game.Frames(5);
+    }
+    EXPECT_EQ(tapped.size(), 2u) << "each takes its turn";
+    EXPECT_GT(betweenPlaces, 0);
+}
+
 TEST(Extras, APopupThatALevelOpenedFliesToItsButtonOnce)
 {
     Driver game = Settled();
