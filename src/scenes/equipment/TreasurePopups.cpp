@@ -85,8 +85,8 @@ void AddShopPanel(UITreasureBox& popup)
     Text(pack, "about", "Each box holds 5 pieces of one item", Plain(26, SoftInk), Top(0, 350, 520, 36));
     popup.tagSale = Tag(pack, "label", Red, "FIRST PACK", TopLeft(110, 44, 200, 52)).Owner().Parent();
     Named(*popup.tagSale, "tagSale").SetLocalEuler({0, 0, 8});
-    popup.costCrossTxt = Text(pack, "costCrossTxt", "Regular price", Plain(26, SoftInk), Bottom(0, 162, 200, 34));
-    Shade(popup.costCrossTxt->Owner(), "cross", Size(190, 4), Red.face);
+    // Nothing is charged, so there is no regular price to strike out.
+    popup.costCrossTxt = Text(pack, "costCrossTxt", "Every pack is free", Plain(26, SoftInk), Bottom(0, 162, 300, 34));
 
     Object& buttons = Row(pack, "buttons", BottomStrip(84, 104, 10), 14);
     const ButtonParts buy = kit::Button(buttons, "buyBtn", Green, "GET FREE", Size(256, 100));
