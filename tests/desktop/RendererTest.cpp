@@ -3,6 +3,7 @@
 #include "engine/world/Camera.h"
 #include "scenes/models/Shapes.h"
 #include "support/Testing.h"
+#include <ranges>
 
 // The graphics driver and fontconfig keep memory to the end, and the driver is unloaded before a leak checker could
 // be told to excuse it by name. So this one test program runs without that check.
@@ -121,6 +122,44 @@ TEST(Renderer, BendsOutlinesAndCullsMeshesAndShowsThemInPanels)
     shot.Take();
     EXPECT_EQ(shot.PixelAt(50, 25), Red);
     EXPECT_EQ(shot.PixelAt(50, 75), Blue);
+}
+
+/// How many pixels of the column between its first and its last in `edge` have this colour.
+int CountInsideColumn(const Screenshot& shot, int x, Color edge, Color color)
+{
+    std::vector<Color> column;
+    for (int y = 0; y < 640; ++y)
+        column.push_back(shot.PixelAt(x, y));
+    const auto first = std::ranges::find(column, edge);
+    const auto last = std::ranges::find(column | std::views::reverse, edge).base();
+    return first < last ? int(std::count(first, last, color)) : 0;
+}
+
+TEST(Renderer, InksALimbAcrossTheBodyOnlyWhereItsMaterialAsks)
+{
+    Driver stage = SmallStage();
+    AddCamera(Blue).isMain = true;
+    auto& body = Scenes::Create("body").Add<MeshRenderer>();
+    body.mesh = MeshSource("body", [] { return shapes::Ball(1, 24).Paint(Red).ToMesh(); });
+    auto& arm = Scenes::Create("arm").Add<MeshRenderer>();
+    arm.mesh = MeshSource("arm", [] {
+        return shapes::Limb({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.2f, 0.2f, 16).Paint(Green).ToMesh();
+    });
+    arm.Owner().SetPosition({0, 0, -1}); // Sunk to its middle in the body, where its outline is hidden.
+    for (const bool creases : {false, true}) {
+        SCOPED_TRACE(creases);
+        body.materials = {std::make_shared<Material>(Material{.creases = creases, .unlit = true})};
+        arm.materials = body.materials;
+        stage.Frames(1);
+        Screenshot shot;
+        shot.Take();
+        EXPECT_GT(CountInsideColumn(shot, 180, Red, Green), 40);
+        // A line along each edge of the arm, or none.
+        if (creases)
+            EXPECT_GE(CountInsideColumn(shot, 180, Red, Ink), 2);
+        else
+            EXPECT_EQ(CountInsideColumn(shot, 180, Red, Ink), 0);
+    }
 }
 
 } // namespace

@@ -17,9 +17,9 @@ const Material& MaterialOf(const MeshRenderer& renderer, std::size_t part)
     return part < renderer.materials.size() && renderer.materials[part] ? *renderer.materials[part] : plain;
 }
 
-Vec3 FinishOf(const Material& material)
+Vec4 FinishOf(const Material& material)
 {
-    return {material.outline, material.gloss, material.unlit ? 0 : 1};
+    return {material.outline, material.gloss, material.unlit ? 0 : 1, material.creases ? material.outline : 0};
 }
 
 gl::Range OutlineOf(const PreparedMesh::Part& part, const Material& material, const Viewpoint& view)
@@ -171,7 +171,7 @@ void MeshPass::AddStreamed(const MeshRenderer& renderer, std::span<const float> 
                 normal = Lerp(normal, second.normalToWorld * vertex.normal, vertex.secondWeight);
             }
             vertices.push_back({position, normal, vertex.uv, gl::Pack(vertex.color * material.color),
-                FinishOf(material) * Vec3(vertex.outline, 1, 1)});
+                FinishOf(material) * Vec4(vertex.outline, 1, 1, vertex.outline)});
         }
 
         const auto copy = [&](gl::Range range, std::vector<std::uint32_t>& to) {

@@ -44,8 +44,8 @@ const ToonGeometry& PreparedMesh::Resident()
         std::vector<ToonVertex> vertices;
         vertices.reserve(mesh.vertices.size());
         for (const Vertex& vertex : mesh.vertices)
-            vertices.push_back(
-                {vertex.position, vertex.normal, vertex.uv, gl::Pack(vertex.color), {vertex.outline, 1, 1}});
+            vertices.push_back({vertex.position, vertex.normal, vertex.uv, gl::Pack(vertex.color),
+                {vertex.outline, 1, 1, vertex.outline}});
         resident.emplace().Fill(vertices, indices, GL_STATIC_DRAW);
     }
     return *resident;

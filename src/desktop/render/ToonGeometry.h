@@ -9,14 +9,14 @@ struct ToonVertex {
     Vec3 normal;
     Vec2 uv;
     gl::Rgba color;
-    Vec3 finish; ///< Outline, gloss, and 1 when lit.
+    Vec4 finish; ///< Outline, gloss, 1 when lit, and the width of the ink where it turns away.
 };
 
 /// Its colour and finish multiply those of the vertices.
 struct ToonInstance {
     Mat4 toWorld{1};
     Color color;
-    Vec3 finish{1};
+    Vec4 finish{1};
 };
 
 /// Vertices, indices and instances on the graphics card, laid out for the toon shaders.
@@ -30,12 +30,12 @@ public:
         gl::Attribute(1, 3, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, normal));
         gl::Attribute(2, 2, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, uv));
         gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, color));
-        gl::Attribute(4, 3, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, finish));
+        gl::Attribute(4, 4, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, finish));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint column = 0; column < 4; ++column)
             gl::Attribute(5 + column, 4, GL_FLOAT, sizeof(ToonInstance), column * sizeof(Vec4), 1);
         gl::Attribute(9, 4, GL_FLOAT, sizeof(ToonInstance), offsetof(ToonInstance, color), 1);
-        gl::Attribute(10, 3, GL_FLOAT, sizeof(ToonInstance), offsetof(ToonInstance, finish), 1);
+        gl::Attribute(10, 4, GL_FLOAT, sizeof(ToonInstance), offsetof(ToonInstance, finish), 1);
     }
 
     void Fill(const std::vector<ToonVertex>& vertices, const std::vector<std::uint32_t>& indices, GLenum usage) const

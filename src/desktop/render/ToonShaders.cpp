@@ -11,16 +11,19 @@ constexpr float LineInWorld = 0.028f;
 // Whatever its distance, the line stays between these widths, in canvas units.
 constexpr float ThinnestLine = 3.6f;
 constexpr float ThickestLine = 6.0f;
+// The ink where a figure's surface turns from the eye, in canvas units as the shader measures it across the turn,
+// which is about twice the width that shows.
+constexpr float CreaseLine = 4.0f;
 
 constexpr const char* Inputs = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
-layout(location = 4) in vec3 finish;
+layout(location = 4) in vec4 finish;
 layout(location = 5) in mat4 toWorld;
 layout(location = 9) in vec4 instanceColor;
-layout(location = 10) in vec3 instanceFinish;
+layout(location = 10) in vec4 instanceFinish;
 uniform mat4 toClip;
 
 vec3 WorldNormal()
@@ -35,15 +38,19 @@ constexpr const char* SurfaceVertex = R"(
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-flat out vec2 vFinish;
+out vec3 vToEye;
+flat out vec3 vFinish;
+uniform vec4 eye;
 
 void main()
 {
+    vec4 world = toWorld * vec4(position, 1.0);
     vNormal = WorldNormal();
     vUv = uv;
     vColor = color * instanceColor;
-    vFinish = finish.yz * instanceFinish.yz;
-    gl_Position = toClip * (toWorld * vec4(position, 1.0));
+    vToEye = eye.xyz - world.xyz;
+    vFinish = finish.yzw * instanceFinish.yzw;
+    gl_Position = toClip * world;
 })";
 
 constexpr const char* SurfaceFragment = R"(
@@ -51,10 +58,13 @@ uniform sampler2D picture;
 uniform vec4 toLight;
 uniform vec4 glintNormal;
 uniform vec4 opaque;
+uniform vec4 eye; // Where it is, then the width of the ink where a surface turns away, in pixels.
+uniform vec4 ink;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-flat in vec2 vFinish;
+in vec3 vToEye;
+flat in vec3 vFinish;
 out vec4 pixel;
 
 void main()
@@ -70,6 +80,11 @@ void main()
     // Shade leans to violet and deepens the colour, where plain darkening would muddy it.
     vec3 shade = base.rgb * (vec3(0.66, 0.60, 0.72) + 0.2 * base.rgb);
     vec3 lit = mix(mix(base.rgb, shade, shaded), vec3(1.0), glint * 0.8);
+    // Pixels to where the surface turns from the eye: the inner edge of a limb that lies across the body.
+    float facing = dot(normal, normalize(vToEye));
+    float inset = facing / max(fwidth(facing), 1e-5);
+    float crease = eye.w * vFinish.z;
+    lit = mix(lit, ink.rgb, crease > 0.0 ? clamp(crease - inset + 0.5, 0.0, 1.0) : 0.0);
     pixel = vec4(lit, 1.0) * max(base.a, opaque.x);
 })";
 
@@ -114,6 +129,9 @@ void ToonShaders::Begin(const Viewpoint& view, float pixelsPerCanvasUnit) const
         program->Set("toClip", view.toClip);
         program->Set("toLight", Vec4(toLight, 0));
         program->Set("glintNormal", Vec4(glintNormal, 0));
+        const float crease = view.drawsOutlines ? CreaseLine * pixelsPerCanvasUnit : 0;
+        program->Set("eye", Vec4(Vec3(view.toWorld[3]), crease));
+        program->Set("ink", Vec4(Ink.r, Ink.g, Ink.b, 1));
     }
 
     const float canvasUnit = pixelsPerCanvasUnit / view.pixelsPerUnit;

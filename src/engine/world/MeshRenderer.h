@@ -11,6 +11,8 @@ struct Material {
     Color color;
     Sprite texture; ///< Optional.
     float outline = 1; ///< Scales the ink line; 0 draws none.
+    /// Also inks the surface where it turns from the eye, so that a limb in front of the body keeps its line.
+    bool creases = false;
     float gloss = 0.3f; ///< Strength of the small highlight.
     bool unlit = false;
     bool transparent = false; ///< Blended over what is opaque, without writing depth.

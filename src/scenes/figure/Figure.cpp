@@ -61,7 +61,7 @@ Figure HandlesOf(const FigureModel& model, SkinManager* skin = nullptr)
 
 MaterialRef ShareMaterial(const std::vector<Ref<Object>>& models)
 {
-    auto material = std::make_shared<Material>();
+    MaterialRef material = FigureMaterial();
     for (const Ref<Object>& model : models)
         model->Require<MeshRenderer>().materials = {material};
     return material;
@@ -112,7 +112,7 @@ std::vector<MaterialRef> NewMaterials(int count)
     std::vector<MaterialRef> materials;
     materials.reserve(count);
     for (int i = 0; i < count; ++i)
-        materials.push_back(std::make_shared<Material>());
+        materials.push_back(FigureMaterial());
     return materials;
 }
 

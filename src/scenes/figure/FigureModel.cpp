@@ -18,6 +18,11 @@ FigurePart& Hidden(FigurePart& part)
 
 } // namespace
 
+MaterialRef FigureMaterial()
+{
+    return std::make_shared<Material>(Material{.creases = true});
+}
+
 FigureModel::FigureModel(Object& parent, controllers::Shared controller)
     : root(parent.AddChild("Model"))
     , skeleton(rig::Skeleton::AddTo(root))
@@ -40,6 +45,7 @@ FigurePart& AddGarmentUnder(Object& parent, const rig::Skeleton& skeleton, const
     const int partCount = int(parts.size());
     const auto make = [parts = std::move(parts)](Detail detail) { return MakeGarment(parts, detail); };
     FigurePart& part = FigurePart::AddTo(parent, name, "figure " + garment, make, partCount);
+    std::ranges::generate(part.materials, FigureMaterial);
     part.bones = skeleton.bones;
     part.rootBone = skeleton.bones[rig::Root];
     part.materials.back()->texture = texture;

@@ -11,6 +11,9 @@ namespace liftora {
 
 class FigureOutfit;
 
+/// A new material for a figure, which inks the edges of a limb that lies across the body as well as the outline.
+MaterialRef FigureMaterial();
+
 /// A garment on the skeleton, with one material for each maker. Garments of the same name share their meshes.
 FigurePart& AddGarment(
     const rig::Skeleton& skeleton, const std::string& name, std::vector<ShapeMaker> parts, const Sprite& texture);

@@ -42,7 +42,7 @@ const std::vector<OpponentOutfit>& Outfits()
 
 MaterialRef Clothes(int texture)
 {
-    auto material = std::make_shared<Material>();
+    MaterialRef material = FigureMaterial();
     material->texture = fmt::format("skins/clothes_{:02}", texture);
     return material;
 }

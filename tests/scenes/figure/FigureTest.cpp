@@ -72,6 +72,22 @@ TEST(Figure, KeepsItsFeetOnTheFloorAndItsHandsOnTheBar)
     }
 }
 
+TEST(Figure, InksTheEdgesOfItsLimbsButLeavesItsMachineClean)
+{
+    const Driver stage = EmptyStage();
+    Object& root = Scenes::Create("Trainee");
+    const FigureModel model(root, controllers::Gym());
+    BuildMachine(root, MachineModels()[0]);
+    int figureParts = 0;
+    for (const FigurePart* part : root.AllInChildren<FigurePart>()) {
+        const bool isMachine = part->Key().starts_with(MachineModels()[0].name);
+        figureParts += !isMachine;
+        for (const MaterialRef& material : part->materials)
+            EXPECT_EQ(material->creases, !isMachine) << part->Key();
+    }
+    EXPECT_GT(figureParts, 0);
+}
+
 TEST(Figure, HasTheArtThatTheCatalogsName)
 {
     const Driver game = InGym();
