@@ -112,6 +112,8 @@ void Application::Launch(std::string firstScene)
 
 void Application::Frame(float realSeconds)
 {
+    // A frame's changes reach the store together at its end, so that a crash never keeps half of one.
+    const Preferences::Batch together(Prefs());
     Time::Advance(realSeconds);
     if (const glm::ivec2 size = ThisDevice().screenSize; std::exchange(laidOutFor, size) != size)
         Scheduler::InvalidateLayout();

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -147,6 +148,8 @@ struct Preferences::State {
     Entries entries;
     std::vector<Entries::iterator> changed;
     std::function<void(std::string_view)> readListener;
+    std::string alongsideKey;
+    std::function<void()> writeAlongside;
     int openBatches = 0;
     bool flushIsOwed = false;
     bool isFailing = false;
@@ -290,6 +293,11 @@ bool Preferences::Flush()
     state->flushIsOwed = state->openBatches > 0;
     if (state->flushIsOwed || state->changed.empty())
         return true;
+    if (state->writeAlongside) {
+        const auto isOther = [this](const auto& entry) { return entry->first != state->alongsideKey; };
+        if (std::ranges::any_of(state->changed, isOther))
+            state->writeAlongside();
+    }
     if (!state->path.empty() && !state->Attempt([this] { state->Commit(); }))
         return false;
     for (const auto& entry : state->changed)
@@ -303,6 +311,12 @@ bool Preferences::Sync()
     // A checkpoint syncs the log before it copies it, and the database after.
     return Flush()
         && (!state->store || state->Attempt([this] { state->store->Execute("PRAGMA wal_checkpoint(FULL)"); }));
+}
+
+void Preferences::KeepAlongside(std::string key, std::function<void()> write)
+{
+    state->alongsideKey = std::move(key);
+    state->writeAlongside = std::move(write);
 }
 
 void Preferences::WatchReads(std::function<void(std::string_view)> listener)

@@ -53,6 +53,10 @@ public:
         Preferences& preferences;
     };
 
+    /// Has `write` store `key` again before every flush that commits another key, so that a value which the others
+    /// must agree with always goes into the same transaction as they do.
+    void KeepAlongside(std::string key, std::function<void()> write);
+
     /// Tells `listener` of every key that is looked up, which is how a tool learns what the game reads.
     void WatchReads(std::function<void(std::string_view)> listener);
 

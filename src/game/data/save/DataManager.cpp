@@ -21,6 +21,7 @@ struct State {
     std::shared_ptr<QuestAsset> quests;
     DataManager::LoadedDelegate loaded;
     Signal<> saving;
+    Signal<double&> tallyingOwed;
     bool isFirstTime = false;
     bool owesUnreadableNotice = false;
 };
@@ -104,17 +105,43 @@ void TakeOver(GameData& stored, GameData& working)
     working.user.star = state->stages->TotalStar();
 }
 
-void StoreCurrentExercises()
+void StoreCurrentExercises(GameData& data)
 {
-    state->gameData->GetMultiPlayer(DataManager::CurrentPlayer()->id).exerciseData
-        = DataManager::ExercisesAsset().itemSaveListEx();
+    data.GetMultiPlayer(DataManager::CurrentPlayer()->id).exerciseData = DataManager::ExercisesAsset().itemSaveListEx();
+}
+
+/// What a save writes, as of now.
+void Project(GameData& data)
+{
+    data.user.SetLastTimeUpdate(Clock::Now());
+    data.stages = DataManager::StagesAsset().stageSaveList();
+    data.questSaveDatas = DataManager::QuestAsset().itemSaveList();
+    data.savePlayers = DataManager::PlayersAsset().itemSaveList();
+    StoreCurrentExercises(data);
+}
+
+/// A value written between save points, such as a claim, an upgrade or the register's count, goes with the document
+/// as it would be saved at that moment, with the money still on its way to the wallet. Nothing in play changes.
+void StoreAlongside()
+{
+    if (!DataManager::instance || !state->gameData)
+        return;
+    Guard("storing the save", [] {
+        GameData data = *state->gameData;
+        Project(data);
+        double owed = 0;
+        state->tallyingOwed(owed);
+        data.user.coin += owed;
+        Prefs().SetString(DataManager::KEY_SAVE_GAME_DATA, WriteSaveDocument(data));
+    });
 }
 
 } // namespace
 
 void DataManager::Awake()
 {
-    KeepFirst(instance, *this);
+    if (KeepFirst(instance, *this))
+        Prefs().KeepAlongside(KEY_SAVE_GAME_DATA, StoreAlongside);
 }
 
 GameData* DataManager::GameData()
@@ -224,7 +251,7 @@ void DataManager::ChangePlayer(const std::string& id)
         return;
 
     // The shared entries hold the outgoing customer's latest upgrades, and are about to be overwritten.
-    StoreCurrentExercises();
+    StoreCurrentExercises(*state->gameData);
     player->isUnlocked = true;
     player->isNewChar = false;
     player->ExercisesAsset->ConvertToData(state->gameData->GetMultiPlayer(id).exerciseData);
@@ -239,13 +266,8 @@ void DataManager::SaveGameData()
         return;
 
     Guard("saving", state->saving);
-    liftora::GameData& data = *state->gameData;
-    data.user.SetLastTimeUpdate(Clock::Now());
-    data.stages = StagesAsset().stageSaveList();
-    data.questSaveDatas = QuestAsset().itemSaveList();
-    data.savePlayers = PlayersAsset().itemSaveList();
-    StoreCurrentExercises();
-    Prefs().SetString(KEY_SAVE_GAME_DATA, WriteSaveDocument(data));
+    Project(*state->gameData);
+    Prefs().SetString(KEY_SAVE_GAME_DATA, WriteSaveDocument(*state->gameData));
     Prefs().Flush();
 }
 
@@ -303,6 +325,11 @@ Signal<>& DataManager::OnSaving()
     return state->saving;
 }
 
+Signal<double&>& DataManager::OnTallyingOwed()
+{
+    return state->tallyingOwed;
+}
+
 bool DataManager::TakeUnreadableNotice()
 {
     return std::exchange(state->owesUnreadableNotice, false);
@@ -311,6 +338,8 @@ bool DataManager::TakeUnreadableNotice()
 void DataManager::Reset()
 {
     FileExtend::DeleteData("GameData.gd");
+    // What this run still holds must not come back with the next value written.
+    Prefs().KeepAlongside({}, nullptr);
     Prefs().DeleteAll();
     Prefs().Flush();
     Log::Info("Reset game data");

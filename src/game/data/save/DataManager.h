@@ -73,6 +73,9 @@ public:
     static LoadedDelegate& OnLoaded();
     /// Raised before each save: the last moment to put something into it.
     static Signal<>& OnSaving();
+    /// Raised whenever other stored values are flushed and the document is stored with them, so that it agrees with
+    /// them: each listener adds the dollars that it still owes the wallet.
+    static Signal<double&>& OnTallyingOwed();
     /// True once after a load that had to set the stored document aside, so that the player can be told.
     static bool TakeUnreadableNotice();
 

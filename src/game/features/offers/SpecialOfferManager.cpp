@@ -33,6 +33,7 @@ std::string TakenKey(SpecialOfferType type)
 void SpecialOfferManager::OnEnable()
 {
     Subscribe(DataManager::OnSaving(), &SpecialOfferManager::PayNow);
+    Subscribe(DataManager::OnTallyingOwed(), [this](double& owed) { owed += owedMoney; });
 }
 
 int SpecialOfferManager::CountShowOfferWithOutPurchase()

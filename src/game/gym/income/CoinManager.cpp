@@ -69,11 +69,17 @@ void CoinManager::AddAfter(float seconds, double numb, CoinPosition pos)
 
 void CoinManager::PayOnQuit(Component& popup, CoinPosition pos, std::function<double()> amount)
 {
-    popup.Subscribe(DataManager::OnSaving(), [&popup, pos, amount = std::move(amount)] {
+    popup.Subscribe(DataManager::OnSaving(), [&popup, pos, amount] {
         if (Application::Current().IsQuitting() && !popup.Owner().IsDestroying()) {
             DataManager::OnSaving().Remove(&popup);
+            DataManager::OnTallyingOwed().Remove(&popup);
             AddCoinOtherScene(amount(), pos);
         }
+    });
+    // What a quit would pay, a crash must keep too.
+    popup.Subscribe(DataManager::OnTallyingOwed(), [&popup, amount = std::move(amount)](double& owed) {
+        if (!popup.Owner().IsDestroying())
+            owed += amount();
     });
 }
 
@@ -135,6 +141,10 @@ void CoinManager::OnEnable()
     Listen(this, EventID::OnLoadImcome, &CoinManager::OnLoadIncomeHandle, DispatcherType::Late);
     Listen(this, EventID::OnUpgradeExercise, &CoinManager::OnLoadIncomeHandle, DispatcherType::Late);
     Subscribe(DataManager::OnSaving(), &CoinManager::LandAllMoney);
+    Subscribe(DataManager::OnTallyingOwed(), [this](double& owed) {
+        for (const auto& flight : inFlight)
+            owed += flight.second.value;
+    });
     OnLoadIncomeHandle();
     if (DataManager::UserData())
         ShowBalance();

@@ -68,6 +68,8 @@ void DollarRegisterManager::UpdateDollarDeposit()
     } else {
         ObjDollarDeposit(size).InitData(size);
     }
+    // The values go with the count, so that a crash never leaves one without the other.
+    SaveDollarDepositValue();
 }
 
 void DollarRegisterManager::OnClaimDollar(int id)
@@ -77,6 +79,7 @@ void DollarRegisterManager::OnClaimDollar(int id)
     ClaimMoney(
         deposit.currentValue, CoinPosition::NormalIncome, deposit.claimDollarBtn->Owner().Position(), loadedUnder);
     deposit.Owner().Destroy();
+    SaveDollarDepositValue();
 }
 
 void DollarRegisterManager::SpawnDollarDeposit()

@@ -1,0 +1,83 @@
+#include "support/Gym.h"
+
+#include "engine/storage/Json.h"
+#include "game/data/assets/Catalogs.h"
+#include "game/data/save/DataManager.h"
+#include "game/data/save/SaveDocument.h"
+#include "game/gym/income/DollarDeposit.h"
+#include "game/gym/income/DollarRegisterManager.h"
+
+namespace liftora {
+namespace {
+
+using Register = DollarRegisterManager;
+
+/// The store as a kill at this moment would leave it.
+std::map<std::string, Preferences::Value> WhatACrashLeaves(const Driver& game)
+{
+    return Preferences(game.DataFolder() + "/" + Preferences::FileName).All();
+}
+
+std::vector<double> Deposits()
+{
+    std::vector<double> values;
+    for (const Ref<DollarDeposit>& deposit : Register::Instance->listDollarDeposit)
+        values.push_back(deposit->currentValue);
+    return values;
+}
+
+TEST(Crash, LeavesEveryValueWithTheSaveOfTheSameMoment)
+{
+    const auto tap = [](std::vector<const char*> targets) {
+        return [targets](Driver& game) {
+            for (const char* target : targets)
+                ASSERT_TAP(game, target);
+        };
+    };
+    struct Case {
+        const char* name;
+        Progress progress;
+        std::map<std::string, Preferences::Value> prefs;
+        std::function<void(Driver&)> act;
+    };
+    const Case cases[] = {
+        {"daily video", {}, {{"KEY_CURRENT_VIDEO_REWARD_DONE", 4}}, tap({"dailyVideoBtn", "ItemDaily[0]/claimBtn"})},
+        {"free dollars", {.level = 8}, {},
+            [](Driver& game) {
+                ASSERT_TAP(game, "shopBtn");
+                game.ShiftClock(Catalogs::Get().shop.totalTime);
+                game.Wait(1.1);
+                ASSERT_TAP(game, "freeDollarBtn");
+            }},
+        {"gold exchange", {.level = 8}, {{"TOTAL_GOLD", 5}}, tap({"shopBtn", "exchangeDollarBtn"})},
+        {"permanent upgrade", {.level = 10}, {}, tap({"UIMainScreen/upgradeBtn", "UpgradeItem[0]/coinUpgradeBtn"})},
+        {"exercise level", {.level = 3, .coin = 5000}, {}, tap({"ItemExercises[0]/btnUpgrade"})},
+        {"register", {}, {}, tap({"DollarDeposit[0]/claimDollarBtn"})},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        DriverOptions options{.prefs = test.prefs};
+        options.prefs.emplace("KEY_IS_CLAIM_REWARDKEY_DAILY_LOGIN", 1);
+        Driver game = InGym(test.progress, std::move(options));
+        ASSERT_TRUE(game.WaitUntil([] { return Register::CurrentTapCount() >= 4; }, 60));
+        const double before = game.Coin();
+        test.act(game);
+
+        const auto stored = WhatACrashLeaves(game);
+        for (const auto& [key, value] : game.Prefs().All()) {
+            if (key != DataManager::KEY_SAVE_GAME_DATA) {
+                EXPECT_EQ(stored.at(key), value) << key;
+            }
+        }
+        const auto values = ParseNumberList(std::get<std::string>(stored.at(Register::KEY_LIST_DOLLAR_DEPOSIT_VALUE)));
+        EXPECT_EQ(values, Deposits());
+        // With the register on, only what was just bought or claimed moves the balance.
+        game.Wait(3);
+        const auto document = std::get<std::string>(stored.at(DataManager::KEY_SAVE_GAME_DATA));
+        EXPECT_NE(game.Coin(), before);
+        EXPECT_DOUBLE_EQ(ReadSaveDocument(document).user.coin, game.Coin());
+    }
+}
+
+} // namespace
+} // namespace liftora
