@@ -4,8 +4,11 @@
 #include "game/data/assets/Catalogs.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/SaveDocument.h"
+#include "game/features/main/UiLevelUp.h"
 #include "game/gym/income/DollarDeposit.h"
 #include "game/gym/income/DollarRegisterManager.h"
+#include "game/gym/upgrades/RoundBonus.h"
+#include "game/gym/upgrades/UiOffline.h"
 
 namespace liftora {
 namespace {
@@ -77,6 +80,22 @@ TEST(Crash, LeavesEveryValueWithTheSaveOfTheSameMoment)
         EXPECT_NE(game.Coin(), before);
         EXPECT_DOUBLE_EQ(ReadSaveDocument(document).user.coin, game.Coin());
     }
+}
+
+TEST(Crash, UnderTheOpenPopupsKeepsTheirPlainRewardsOnce)
+{
+    Driver game = InGym({.level = 3, .secondsAway = 2 * 3600});
+    ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
+    UiLevelUp::Setup().Init();
+    const double owed = UiOffline::instance->roundBonus->coinBase + UiLevelUp::instance->roundBonus->coinBase;
+    const int count = Register::CurrentTapCount();
+    ASSERT_TRUE(game.WaitUntil([count] { return Register::CurrentTapCount() > count; }));
+    game.Kill();
+    game.Relaunch();
+    EnterGym(game);
+    game.Wait(3);
+    EXPECT_EQ(game.Count("UiOffline"), 0);
+    EXPECT_DOUBLE_EQ(game.Coin(), 200 + owed);
 }
 
 } // namespace
