@@ -2,6 +2,7 @@
 
 #include "game/data/assets/Catalogs.h"
 #include "game/framework/flow/SceneController.h"
+#include "scenes/ContentCheck.h"
 #include "scenes/ads/HouseAdCards.h"
 #include "scenes/battle/BattleScenes.h"
 #include "scenes/features/Features.h"
@@ -26,6 +27,7 @@ void LaunchGame(Application& application)
     RegisterStory();
     RegisterSettingsPopups();
     RegisterLeaderboard();
+    CheckNamedContent();
     application.Launch(AllSceneName::First);
 }
 

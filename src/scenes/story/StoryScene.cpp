@@ -1,6 +1,7 @@
 #include "scenes/story/StoryScene.h"
 
 #include "engine/world/Camera.h"
+#include "game/data/assets/StoryTellingData.h"
 #include "game/features/story/PageStory.h"
 #include "game/features/story/StoryTellingManager.h"
 #include "game/framework/flow/SceneController.h"
@@ -186,7 +187,7 @@ void BuildFirstCustomer(PageStory& page)
 
 void RegisterPage(const char* name, void (*build)(PageStory&))
 {
-    Template::Register(fmt::format("Story/FirstOpenStory/{}", name), [build](Object& root) {
+    Template::Register(PagePath(StoryType::FirstOpenStory, name), [build](Object& root) {
         Fill().ApplyTo(root);
         Card(root, "paper", Fill(6, 2, 6, -4));
         build(root.Add<PageStory>());

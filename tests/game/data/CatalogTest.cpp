@@ -238,12 +238,24 @@ TEST(ShippedCatalogs, ABadFileStopsTheLaunchWithItsNameAndTheField)
         {"tournaments", R"("matchID": 50)", R"("matchID": 51)", "data[49].matchID: names no opponent"},
         {"quiz", R"("correct": "Biceps")", R"("correct": "Bicep")", "[0].correct: must be exactly one"},
         {"shop", "{", "", ""},
+        // What a file names must be there.
+        {"story", R"("Page1")", R"("")", "listStoryData[0].listPagePath[0]: must name a page"},
+        {"story", R"("Page2")", R"("Page9")", "listStoryData[0].listPagePath[1]: names no page"},
+        {"skins", R"("portraits/face_light")", R"("portraits/face_pale")", "spCharWhite: names no picture"},
+        {"skins", R"("portraits/hair_02_02")", R"("portraits/hair_02")", "iconHair[1]: names no picture"},
+        {"equipment", R"("skins/gear_shoes_02")", R"("skins/gear_shoe_02")",
+            "listEquipmentByTypes[0].listEquipments[1].texture: names no picture"},
+        {"ranks", R"("ranks/rank_3")", R"("ranks/rank_9")", "iconRanks[2]: names no picture"},
+        {"exercises", R"("Boy_WK_Squat")", R"("Boy_WK_Squats")", "allArmAnim[2]: names no motion"},
+        {"Machine/MachineOverall.json", R"("nameAsset": "Overhead_Press")", R"("nameAsset": "Overhead_Pres")",
+            "listMachine[0].listMachineItem[0].nameAsset: names no model"},
     };
     const TemporaryFolder assets;
     std::filesystem::copy(DefaultAssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
 
     for (const auto& broken : cases) {
-        const std::string name = fmt::format("catalogs/{}.json", broken.file);
+        const std::string_view file = broken.file;
+        const std::string name = file.ends_with(".json") ? std::string(file) : fmt::format("catalogs/{}.json", file);
         const std::string path = assets.Path() + "/" + name;
         const std::string sound = *ReadFile(path);
         ReplaceFile(path, std::string(sound).replace(sound.find(broken.from), std::strlen(broken.from), broken.to));

@@ -11,7 +11,6 @@
 namespace liftora {
 namespace {
 
-constexpr std::array StoryFolders{"FirstOpenStory", "FirstMatchChar1", "FinalMatchChar1"};
 constexpr float FadeSpeed = 0.5f; ///< Alpha a second of game time.
 constexpr float FirstPageAtAlpha = 0.3f;
 constexpr float PageLeadIn = 1; ///< Seconds of real time.
@@ -77,8 +76,7 @@ void StoryTellingManager::CreatePage()
 {
     if (_pageStory)
         _pageStory->Owner().Destroy();
-    const Template page(
-        fmt::format("Story/{}/{}", StoryFolders.at(int(_storyData.storyType)), _storyData.listPagePath.at(_pageCount)));
+    const Template page(PagePath(_storyData.storyType, _storyData.listPagePath.at(_pageCount)));
     _pageStory = page.Create<PageStory>(*storyPos);
 }
 
