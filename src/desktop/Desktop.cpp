@@ -78,7 +78,7 @@ void Desktop::Equip(Application& application)
     FitScreen();
 }
 
-void Desktop::Run(Application& application)
+bool Desktop::Run(Application& application)
 {
     FramePacer pacer;
     double last = Uptime();
@@ -104,7 +104,7 @@ void Desktop::Run(Application& application)
         else
             SDL_Delay(Uint32(pacer.SecondsToNextFrame() * 1000));
     }
-    application.Quit();
+    return application.Quit();
 }
 
 void Desktop::Handle(const SDL_Event& event, Application& application)

@@ -17,8 +17,8 @@ public:
 
     /// Provides the device, the clock, the executor and the rest of what the machine has.
     void Equip(Application& application);
-    /// Returns once the application has quit.
-    void Run(Application& application);
+    /// Returns once the application has quit: whether the progress was stored.
+    bool Run(Application& application);
 
 private:
     void Handle(const SDL_Event& event, Application& application);

@@ -29,8 +29,7 @@ int main(int argc, char** argv)
         desktop.Equip(application);
         InstallProviders(application, providers);
         LaunchGame(application);
-        desktop.Run(application);
-        return 0;
+        return desktop.Run(application) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "liftora: {}\n", error.what());
         return 1;

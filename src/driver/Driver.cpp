@@ -271,10 +271,11 @@ void Driver::Back()
     Frames(1);
 }
 
-void Driver::Quit()
+bool Driver::Quit()
 {
-    state->Running().Quit();
+    const bool stored = state->Running().Quit();
     Kill();
+    return stored;
 }
 
 void Driver::Kill()

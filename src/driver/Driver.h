@@ -81,7 +81,8 @@ public:
 
     // Runs
 
-    void Quit();
+    /// False when the progress could not be stored.
+    bool Quit();
     void Kill();
     /// Quits, unless the run has ended already, and launches again over the same data after `secondsAway`.
     void Relaunch(double secondsAway = 0);

@@ -7,6 +7,7 @@
 #include "engine/storage/Json.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace liftora {
@@ -33,7 +35,8 @@ public:
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        const std::string log = folder + "/log";
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const char* arguments[] = {LIFTORA_DRIVE, "--data-dir", data.c_str(), "--remote", remote.c_str(), nullptr};
         EXPECT_EQ(posix_spawn(&id, LIFTORA_DRIVE, &files, nullptr, const_cast<char**>(arguments), environ), 0);
         posix_spawn_file_actions_destroy(&files);
@@ -43,11 +46,24 @@ public:
     ~Process()
     {
         Kill();
-        waitpid(id, nullptr, 0);
+        if (id > 0)
+            waitpid(id, nullptr, 0);
         std::fclose(output);
     }
 
-    void Kill() const { kill(id, SIGKILL); }
+    void Kill() const
+    {
+        if (id > 0)
+            kill(id, SIGKILL);
+    }
+
+    /// Waits for it to end by itself: its exit status, or -1 when a signal ended it.
+    int Wait()
+    {
+        int status = 0;
+        waitpid(std::exchange(id, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     /// The next answer to `look`; null once the output has ended. Keeps the answers to `prefs` on the way.
     Json NextLook()
@@ -213,6 +229,27 @@ TEST(Kill, AtAnyMomentLeavesTheRegisterAndTheWalletOfOneMoment)
                                      << " came back inconsistent: " << kills.disagreeing
                                      << " left a register at odds with its count, " << kills.losing
                                      << " less money than a save point had stored";
+}
+
+TEST(Quit, SaysSoAndFailsWhenAnotherProgramKeepsHoldingTheStore)
+{
+    const TemporaryFolder folder;
+    ReplaceFile(folder.Path() + "/remote.json", "{}");
+    ReplaceFile(folder.Path() + "/script", "wait 1\nquit\n");
+    const std::string path = folder.Path() + "/data/" + Preferences::FileName;
+    std::filesystem::create_directories(folder.Path() + "/data");
+    Preferences(path).Sync();
+    sqlite3* rival = nullptr;
+    sqlite3_open(path.c_str(), &rival);
+    ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Process game(folder.Path());
+    EXPECT_EQ(game.Wait(), 1);
+    sqlite3_close(rival);
+    const std::string log = ReadFile(folder.Path() + "/log").value_or("");
+    const std::string line = "Your progress since the last save could not be stored: " + path;
+    EXPECT_NE(log.find(line), log.npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << log;
 }
 
 } // namespace

@@ -103,8 +103,10 @@ void Shell::Run(std::string_view command, std::string_view arguments, Json& answ
     } else if (command == "shot") {
         Shoot(std::string(arguments), answer);
     } else if (command == "quit") {
-        game.Quit();
         hasQuit = true;
+        hasLostProgress = !game.Quit();
+        if (hasLostProgress)
+            throw std::runtime_error("the progress could not be stored");
     } else if (command == "text") {
         const auto text = game.Text(arguments);
         if (!text)

@@ -15,6 +15,8 @@ public:
     /// Never throws: a bad command is answered with its error.
     std::string Answer(const std::string& line);
     bool HasQuit() const { return hasQuit; }
+    /// After a quit that could not store the progress.
+    bool HasLostProgress() const { return hasLostProgress; }
 
 private:
     void Run(std::string_view command, std::string_view arguments, Json& answer);
@@ -25,6 +27,7 @@ private:
     Bot bot{game};
     std::optional<Screenshot> screenshot; ///< Made for the first shot: nothing else needs OpenGL.
     bool hasQuit = false;
+    bool hasLostProgress = false;
 };
 
 /// Reads a JSON object of preferences: a whole number is an int, any other a float, a string a text.

@@ -42,9 +42,9 @@ int main(int argc, char** argv)
         Shell shell(ToDriverOptions(options));
         for (std::string line; !shell.HasQuit() && std::getline(std::cin, line);)
             std::cout << shell.Answer(line) << std::endl;
+        return shell.HasLostProgress() ? 1 : 0;
     } catch (const std::exception& error) {
         std::cerr << "liftora-drive: " << error.what() << '\n';
         return 1;
     }
-    return 0;
 }

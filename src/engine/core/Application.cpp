@@ -20,6 +20,9 @@ namespace engine {
 
 namespace {
 
+/// How long a quit waits for another program that holds the store.
+constexpr std::chrono::seconds QuitPatience{3};
+
 Application* current = nullptr;
 std::unique_ptr<Preferences> preferences;
 std::mutex servicesMutex; ///< Worker jobs look services up too.
@@ -161,16 +164,20 @@ void Application::SetFocused(bool focused)
     Scenes::NotifyFocus(focused);
 }
 
-void Application::Quit()
+bool Application::Quit()
 {
     if (std::exchange(quitting, true))
-        return;
+        return true;
+    Prefs().LeaveFailuresToTheCaller();
     {
         const Preferences::Batch together(Prefs());
         Scenes::NotifyQuit();
         Scenes::Close(true);
     }
-    Prefs().Sync();
+    if (Prefs().Sync(QuitPatience))
+        return true;
+    Log::Error("Your progress since the last save could not be stored: {}", Prefs().Failure());
+    return false;
 }
 
 } // namespace engine

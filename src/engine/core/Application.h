@@ -52,8 +52,9 @@ public:
     void SetPaused(bool pause);
     bool IsPaused() const { return paused; }
     void SetFocused(bool focused);
-    /// Runs every `OnQuit`, destroys the scenes with their hooks and syncs the store. No frame may follow.
-    void Quit();
+    /// Runs every `OnQuit`, destroys the scenes with their hooks and syncs the store, waiting a few seconds for another
+    /// program that holds it. False, and said in the log, when the progress could not be stored. No frame may follow.
+    bool Quit();
     bool IsQuitting() const { return quitting; }
 
 private:

@@ -45,6 +45,12 @@ public:
 
     void Execute(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
 
+    /// How long an operation waits for another connection's lock before it fails.
+    void SetPatience(std::chrono::milliseconds patience)
+    {
+        sqlite3_busy_timeout(database.get(), int(patience.count()));
+    }
+
     void Abandon()
     {
         if (!sqlite3_get_autocommit(database.get()))
@@ -153,6 +159,9 @@ struct Preferences::State {
     int openBatches = 0;
     bool flushIsOwed = false;
     bool isFailing = false;
+    bool isQuiet = false; ///< Failures are the caller's to report.
+    std::chrono::milliseconds patience{}; ///< How long a commit waits for another program's lock.
+    std::string failure;
 
     void Load()
     {
@@ -186,10 +195,12 @@ struct Preferences::State {
     {
         if (!store)
             store.emplace(path);
+        store->SetPatience(patience);
         // A single statement is a transaction of its own, and quicker as such.
         const bool several = changed.size() > 1;
+        // Immediate, so that waiting for another writer happens at the start, where it can be waited out.
         if (several)
-            store->Execute("BEGIN");
+            store->Execute("BEGIN IMMEDIATE");
         for (const auto& entry : changed)
             store->Write(entry->first, entry->second.value);
         if (several)
@@ -203,11 +214,13 @@ struct Preferences::State {
         try {
             operation();
             isFailing = false;
+            failure.clear();
         } catch (const StoreError& error) {
             if (store)
                 store->Abandon();
-            if (!std::exchange(isFailing, true))
-                Log::Error("Cannot write {}: {}. Progress is kept in memory until it can be.", path, error.what());
+            failure = fmt::format("{}: {}", path, error.what());
+            if (!std::exchange(isFailing, true) && !isQuiet)
+                Log::Error("Cannot write {}. Progress is kept in memory until it can be.", failure);
         }
         return !isFailing;
     }
@@ -311,6 +324,27 @@ bool Preferences::Sync()
     // A checkpoint syncs the log before it copies it, and the database after.
     return Flush()
         && (!state->store || state->Attempt([this] { state->store->Execute("PRAGMA wal_checkpoint(FULL)"); }));
+}
+
+bool Preferences::Sync(std::chrono::milliseconds patience)
+{
+    state->patience = patience;
+    const bool flushed = Flush();
+    state->patience = {};
+    // Once committed the changes are safe from a crash, so a checkpoint that another program holds up is let go.
+    if (flushed)
+        Sync();
+    return flushed;
+}
+
+void Preferences::LeaveFailuresToTheCaller()
+{
+    state->isQuiet = true;
+}
+
+std::string Preferences::Failure() const
+{
+    return state->failure;
 }
 
 void Preferences::KeepAlongside(std::string key, std::function<void()> write)

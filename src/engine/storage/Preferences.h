@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +41,13 @@ public:
     bool Flush();
     /// Flushes, and makes everything safe from a power cut too.
     bool Sync();
+    /// Flushes, waiting up to `patience` for another program that holds the file to let it go, then syncs if it can.
+    /// True once the changes are committed.
+    bool Sync(std::chrono::milliseconds patience);
+    /// From now on a failure is not logged, so that the caller can say what it means.
+    void LeaveFailuresToTheCaller();
+    /// Why the last flush failed, with the file's path; empty once one has worked.
+    std::string Failure() const;
 
     /// While one lives, flushes are put off to its end, so that several steps are stored all together or not at all.
     class Batch {

@@ -8,6 +8,9 @@
 #include "game/data/save/SaveDocument.h"
 
 #include <limits>
+#include <thread>
+
+#include <sqlite3.h>
 
 namespace liftora {
 namespace {
@@ -223,6 +226,28 @@ TEST(PlayerPrefSave, OnlyTheTwoPurchaseFlagsWaitForALaterFlush)
     Reload(stage);
     EXPECT_EQ(stage.Prefs().GetInt("KEY_COIN_INCOME_BONUS_LEVEL"), 3);
     EXPECT_FALSE(PlayerPrefSave::IsDoubleIncome());
+}
+
+TEST(Quit, WaitsAFewSecondsForAnotherProgramThatHoldsTheStore)
+{
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo);
+        Driver stage = DataStage(SavedAt({.coin = 5}));
+        DataManager::UserData()->coin = 777;
+        const std::string path = stage.DataFolder() + "/" + Preferences::FileName;
+        sqlite3* rival = nullptr;
+        sqlite3_open(path.c_str(), &rival);
+        ASSERT_EQ(sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread other([rival, letsGo] {
+            std::this_thread::sleep_for(std::chrono::seconds(letsGo ? 1 : 4));
+            sqlite3_close(rival);
+        });
+        EXPECT_EQ(stage.Quit(), letsGo);
+        other.join();
+        EXPECT_EQ(WasLogged("Your progress since the last save could not be stored: " + path), !letsGo);
+        EXPECT_EQ(
+            ReadSaveDocument(Preferences(path).GetString(DataManager::KEY_SAVE_GAME_DATA)).user.coin, letsGo ? 777 : 5);
+    }
 }
 
 } // namespace
