@@ -27,6 +27,19 @@ void FrameOfTheFullestGym(benchmark::State& state)
 }
 BENCHMARK(FrameOfTheFullestGym)->MinTime(2);
 
+/// A single value written in the fullest gym: its commit takes the save along, as it stands.
+void SingleValueWithTheSave(benchmark::State& state)
+{
+    Driver game = FullestGym();
+    int value = 0;
+    for ([[maybe_unused]] auto round : state) {
+        game.Prefs().SetInt("KEY_CURRENT_TAP_COUNT", ++value % 24);
+        game.Prefs().Flush();
+    }
+    state.counters["saveBytes"] = double(game.Prefs().GetString("KEY_SAVE_DATA").size());
+}
+BENCHMARK(SingleValueWithTheSave)->MinTime(2);
+
 void LaunchToTheGym(benchmark::State& state)
 {
     const DriverOptions options = SavedAt();
