@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -156,6 +157,7 @@ struct Preferences::State {
     std::function<void(std::string_view)> readListener;
     std::string alongsideKey;
     std::function<void()> writeAlongside;
+    std::set<std::string, std::less<>> standingAlone;
     int openBatches = 0;
     bool flushIsOwed = false;
     bool isFailing = false;
@@ -307,8 +309,10 @@ bool Preferences::Flush()
     if (state->flushIsOwed || state->changed.empty())
         return true;
     if (state->writeAlongside) {
-        const auto isOther = [this](const auto& entry) { return entry->first != state->alongsideKey; };
-        if (std::ranges::any_of(state->changed, isOther))
+        const auto needsIt = [this](const auto& entry) {
+            return entry->first != state->alongsideKey && !state->standingAlone.contains(entry->first);
+        };
+        if (std::ranges::any_of(state->changed, needsIt))
             state->writeAlongside();
     }
     if (!state->path.empty() && !state->Attempt([this] { state->Commit(); }))
@@ -351,6 +355,11 @@ void Preferences::KeepAlongside(std::string key, std::function<void()> write)
 {
     state->alongsideKey = std::move(key);
     state->writeAlongside = std::move(write);
+}
+
+void Preferences::LetStandAlone(std::string key)
+{
+    state->standingAlone.insert(std::move(key));
 }
 
 void Preferences::WatchReads(std::function<void(std::string_view)> listener)

@@ -64,6 +64,9 @@ public:
     /// Has `write` store `key` again before every flush that commits another key, so that a value which the others
     /// must agree with always goes into the same transaction as they do.
     void KeepAlongside(std::string key, std::function<void()> write);
+    /// A value that nothing else must agree with, such as a clock written every frame: a flush of it alone leaves the
+    /// key kept alongside untouched, so that it costs a flush of one key.
+    void LetStandAlone(std::string key);
 
     /// Tells `listener` of every key that is looked up, which is how a tool learns what the game reads.
     void WatchReads(std::function<void(std::string_view)> listener);

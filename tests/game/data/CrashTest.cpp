@@ -9,6 +9,7 @@
 #include "game/gym/income/DollarRegisterManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
 #include "game/gym/upgrades/UiOffline.h"
+#include "game/services/remoteconfig/FirebaseManager.h"
 
 namespace liftora {
 namespace {
@@ -64,6 +65,7 @@ TEST(Crash, LeavesEveryValueWithTheSaveOfTheSameMoment)
         Driver game = InGym(test.progress, std::move(options));
         ASSERT_TRUE(game.WaitUntil([] { return Register::CurrentTapCount() >= 4; }, 60));
         const double before = game.Coin();
+        const auto storedBefore = WhatACrashLeaves(game);
         test.act(game);
 
         const auto stored = WhatACrashLeaves(game);
@@ -74,12 +76,34 @@ TEST(Crash, LeavesEveryValueWithTheSaveOfTheSameMoment)
         }
         const auto values = ParseNumberList(std::get<std::string>(stored.at(Register::KEY_LIST_DOLLAR_DEPOSIT_VALUE)));
         EXPECT_EQ(values, Deposits());
-        // With the register on, only what was just bought or claimed moves the balance.
+        // With the register on, only what was just bought or claimed moves the balance. The save was stored with the
+        // values that moved; where none did, as for an exercise's level, which lives in the save, it is the earlier.
         game.Wait(3);
         const auto document = std::get<std::string>(stored.at(DataManager::KEY_SAVE_GAME_DATA));
         EXPECT_NE(game.Coin(), before);
-        EXPECT_DOUBLE_EQ(ReadSaveDocument(document).user.coin, game.Coin());
+        const bool valuesMoved = std::ranges::any_of(stored, [&](const auto& entry) {
+            const auto& [key, value] = entry;
+            return key != DataManager::KEY_SAVE_GAME_DATA && key != FirebaseManager::KEY_SAVE_PLAYTIME
+                && (!storedBefore.contains(key) || storedBefore.at(key) != value);
+        });
+        if (valuesMoved)
+            EXPECT_DOUBLE_EQ(ReadSaveDocument(document).user.coin, game.Coin());
+        else
+            EXPECT_EQ(stored.at(DataManager::KEY_SAVE_GAME_DATA), storedBefore.at(DataManager::KEY_SAVE_GAME_DATA));
     }
+}
+
+TEST(Crash, ThePlayTimeAloneLeavesTheSaveWhereItWas)
+{
+    // Without the register, nothing else is written while the trainee trains.
+    Driver game = InGym({}, {.remoteJson = R"({"KEY_REMOTE_NEW_LOGIC_IDLE_INCOME": false})"});
+    game.Wait(5);
+    const auto before = WhatACrashLeaves(game);
+    game.Wait(2); // Long enough for the save's clock to show it, were it written.
+    const auto after = WhatACrashLeaves(game);
+    for (const auto& [key, value] : after)
+        EXPECT_TRUE(key == "PLAYTIME" || (before.contains(key) && before.at(key) == value)) << key;
+    EXPECT_NE(after.at("PLAYTIME"), before.at("PLAYTIME"));
 }
 
 TEST(Crash, UnderTheOpenPopupsKeepsTheirPlainRewardsOnce)

@@ -66,7 +66,8 @@ void StartServices(const Analytics::Availability& check)
 
 void FirebaseManager::Awake()
 {
-    KeepFirst(instance, *this);
+    if (KeepFirst(instance, *this))
+        Prefs().LetStandAlone(KEY_SAVE_PLAYTIME); // Written every frame, and it counts no money.
 }
 
 void FirebaseManager::Start()
