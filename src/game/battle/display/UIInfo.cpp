@@ -51,8 +51,9 @@ void UIInfo::OnDamage(const MessageDamage& msg)
 
     tween::Kill(*text);
     shown = from;
-    tween::Value(*text, from, health, CountTime, [this, text, team = msg.team, damage](float counted) {
-        (team == TeamType::Red ? shownRed : shownBlue) = counted;
+    tween::Value(*text, from, health, CountTime, [self = Ref(*this), text, team = msg.team, damage](float counted) {
+        if (self)
+            (team == TeamType::Red ? self->shownRed : self->shownBlue) = counted;
         text->SetText(CountingText(team, SaturateToInt(std::floor(counted)), damage));
     }).OnComplete(this, [text, health] { text->SetText(std::to_string(SaturateToInt(health))); });
     (isRed ? sliderHealthRed : sliderHealthBlue)->SetValueAnimation(msg.healthPercent, CountTime);
