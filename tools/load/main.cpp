@@ -119,29 +119,42 @@ void OnThreads(int count, const Body& body)
         thread.join();
 }
 
-void WrongPasswords(const std::string& url, int guessers, int requests)
+/// Runs `load` on `count` threads, each until it is told that `measure` has returned.
+template <class Load, class Measure>
+void WhileLoaded(int count, const Load& load, const Measure& measure)
+{
+    std::atomic<bool> done = false;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < count; ++thread)
+        threads.emplace_back([&load, &done] { load(done); });
+    measure();
+    done = true;
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+/// Measures the other requests until the guessers have made `guessCount` guesses, and at most `most` of them.
+void WrongPasswords(const std::string& url, int guessers, int guessCount, int most)
 {
     Client setUp(url);
     setUp.Send({"register", "", R"({"email":"load@example.org","password":"right-password","userName":"Load"})"});
     const Player player = setUp.LogIn("while-guessing");
-    std::atomic<bool> done = false;
     std::atomic<int> guesses = 0;
-    std::vector<std::thread> threads;
-    for (int guesser = 0; guesser < guessers; ++guesser)
-        threads.emplace_back([&] {
-            Client client(url);
-            while (!done) {
-                client.Send({"login-with-email", "", R"({"email":"load@example.org","password":"wrong-password"})"});
-                ++guesses;
-            }
-        });
     Latencies latencies;
     Client client(url);
-    for (int turn = 0; turn < requests / 2; ++turn)
-        PlayOnce(client, player, turn, latencies);
-    done = true;
-    for (std::thread& thread : threads)
-        thread.join();
+    WhileLoaded(
+        guessers,
+        [&](const std::atomic<bool>& done) {
+            Client guesser(url);
+            while (!done) {
+                guesser.Send({"login-with-email", "", R"({"email":"load@example.org","password":"wrong-password"})"});
+                ++guesses;
+            }
+        },
+        [&] {
+            for (int turn = 0; turn < most / 2 && guesses < guessCount; ++turn)
+                PlayOnce(client, player, turn, latencies);
+        });
     fmt::print("While {} clients send wrong passwords ({} guesses): {}, {} not answered\n", guessers, guesses.load(),
         latencies.Report(), client.unanswered);
 }
@@ -171,17 +184,14 @@ void SlowClients(const std::string& url, int slow, int requests)
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
     Client client(url);
     const Player player = client.LogIn("among-slow-clients");
-    std::atomic<bool> done = false;
-    std::vector<std::thread> threads;
-    for (int index = 0; index < slow; ++index)
-        threads.emplace_back([&] { Trickle(port, done); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Latencies latencies;
-    for (int turn = 0; turn < requests / 2; ++turn)
-        PlayOnce(client, player, turn, latencies);
-    done = true;
-    for (std::thread& thread : threads)
-        thread.join();
+    WhileLoaded(
+        slow, [port](const std::atomic<bool>& done) { Trickle(port, done); },
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500)); // Until every slow client holds a worker.
+            for (int turn = 0; turn < requests / 2; ++turn)
+                PlayOnce(client, player, turn, latencies);
+        });
     fmt::print("While {} clients send their headers byte by byte: {}, {} not answered\n", slow, latencies.Report(),
         client.unanswered);
 }
@@ -233,7 +243,7 @@ int main(int argc, char** argv)
         Backend backend(folder.Path() + "/board.db", clock);
         const BackendServer server(backend, BackendServer::Options());
         if (runs("passwords"))
-            WrongPasswords(server.Url(), 8, std::max(20, 400 * scale / 100));
+            WrongPasswords(server.Url(), 8, std::max(8, 80 * scale / 100), 1'000'000);
         if (runs("slow"))
             SlowClients(server.Url(), 64, std::max(20, 200 * scale / 100));
         if (runs("crowd"))

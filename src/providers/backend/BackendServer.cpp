@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t LongestPath = 64;
 constexpr std::size_t MostBytesDrained = 1'000'000; ///< Of an oversized body, so that its sender can read the refusal.
 /// A worker is held for as long as its client takes to send; so many that a crowd of slow clients leaves room.
-constexpr std::size_t Workers = 256;
+constexpr std::size_t MostWorkers = 256;
 /// The longest silence in a request's headers or body, and in taking the answer, before the connection is dropped.
 constexpr std::chrono::seconds LongestSilence{3};
 /// Connections waiting to be taken; the library's own queue of 5 drops a burst's connections, which then retry a second
@@ -66,6 +66,61 @@ void WidenListenQueue(socket_t socket)
         throw std::runtime_error("cannot widen the listen queue");
 }
 
+/// The connections' workers, started only as the connections need them. A new thread's first pages are faulted in on
+/// its first request, and each password hash unmaps its memory, which holds every fault of the process up: so a pool of
+/// hundreds that took turns kept the requests beside a burst of logins slow until each worker had run once.
+class Workers final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override
+    {
+        {
+            const std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+            if (idle < jobs.size() && threads.size() < MostWorkers) {
+                ++idle;
+                threads.emplace_back([this] { Work(); });
+            }
+        }
+        wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            const std::lock_guard lock(mutex);
+            ending = true;
+        }
+        wake.notify_all();
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return !jobs.empty() || ending; });
+            if (jobs.empty())
+                return;
+            --idle;
+            const std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+            ++idle;
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> jobs;
+    std::vector<std::thread> threads;
+    std::size_t idle = 0; ///< Threads waiting for a job, or about to.
+    bool ending = false;
+};
+
 } // namespace
 
 struct BackendServer::State {
@@ -85,7 +140,7 @@ BackendServer::BackendServer(Backend& backend, const Options& options)
     if (!server.is_valid())
         throw std::runtime_error("cannot use that certificate and key");
 
-    server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(Workers).release(); };
+    server.new_task_queue = [] { return std::make_unique<Workers>().release(); };
     socket_t listening = INVALID_SOCKET;
     server.set_socket_options([&listening](socket_t socket) {
         AllowQuickRestart(socket);
