@@ -14,6 +14,7 @@
 #include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
 
+#include <regex>
 #include <set>
 
 namespace liftora {
@@ -120,45 +121,56 @@ TEST(Fight, TheFinisherSlowsTimeUntilTheResult)
     EXPECT_EQ(game.Text("txtHealthBlue"), "0");
 }
 
-TEST(Fight, TheHealthReadoutsOnlyCountDownAndTheLoserEndsAtZero)
+TEST(Fight, TheHealthReadoutsOnlyCountDownShowNoLossOfNothingAndTheLoserEndsAtZero)
 {
-    Driver game = InFight();
-    // "412  <color=red>-30</color>" on the player's side, "<color=red>-30</color>  412" on the opponent's.
-    const auto shown = [&game](const char* target, bool healthFirst) -> std::optional<int> {
-        const std::optional<std::string> text = game.Text(target);
-        if (!text)
-            return {};
-        const std::size_t at = healthFirst ? 0 : text->find_last_of(' ') + 1;
-        return std::stoi(text->substr(at));
-    };
-    std::optional<int> red, blue;
-    int counts = 0;
-    const auto sample = [&] {
-        for (auto [target, healthFirst, last] :
-            {std::tuple{"txtHealthRed", true, &red}, {"txtHealthBlue", false, &blue}}) {
-            const std::optional<int> now = shown(target, healthFirst);
-            if (now && *last && *now != **last) {
-                ++counts;
-                EXPECT_LT(*now, **last) << target << " rose";
+    // Won by tapping, and lost after a single tap: a finishing blow starts with a contact that does no damage.
+    for (const bool tapping : {true, false}) {
+        SCOPED_TRACE(tapping ? "won" : "lost");
+        Driver game = InFight();
+        const std::regex lossOfNothing("-0(\\D|$)");
+        // "412  <color=red>-30</color>" on the player's side, "<color=red>-30</color>  412" on the opponent's.
+        const auto shown = [&game](const char* target, bool healthFirst) -> std::optional<int> {
+            const std::optional<std::string> text = game.Text(target);
+            if (!text)
+                return {};
+            const std::size_t at = healthFirst ? 0 : text->find_last_of(' ') + 1;
+            return std::stoi(text->substr(at));
+        };
+        std::optional<int> red, blue;
+        int counts = 0;
+        const auto sample = [&] {
+            for (auto [target, healthFirst, last] :
+                {std::tuple{"txtHealthRed", true, &red}, {"txtHealthBlue", false, &blue}}) {
+                const std::optional<std::string> text = game.Text(target);
+                if (!text)
+                    continue;
+                EXPECT_FALSE(std::regex_search(*text, lossOfNothing))
+                    << target << " shows a loss of nothing: " << *text;
+                const std::optional<int> now = shown(target, healthFirst);
+                if (now && *last && *now != **last) {
+                    ++counts;
+                    EXPECT_LT(*now, **last) << target << " rose";
+                }
+                if (now)
+                    *last = now;
             }
-            if (now)
-                *last = now;
+        };
+        const auto over = [&game] { return game.Find("objKo") || game.Find("objYouLose"); };
+        for (int frame = 0; frame < 120 * 60 && !over(); ++frame) {
+            if (frame == 0 || (tapping && frame % 12 == 0))
+                game.Tap("fightButton");
+            else
+                game.Frames(1);
+            sample();
         }
-    };
-    for (int frame = 0; frame < 120 * 60 && !game.Find("objKo"); ++frame) {
-        if (frame % 12 == 0)
-            game.Tap("fightButton");
-        else
+        ASSERT_TRUE(game.Find(tapping ? "objKo" : "objYouLose"));
+        for (int frame = 0; frame < 4 * 60; ++frame) {
             game.Frames(1);
-        sample();
+            sample();
+        }
+        EXPECT_GT(counts, 20);
+        EXPECT_EQ(game.Text(tapping ? "txtHealthBlue" : "txtHealthRed"), "0");
     }
-    ASSERT_TRUE(game.Find("objKo"));
-    for (int frame = 0; frame < 4 * 60; ++frame) {
-        game.Frames(1);
-        sample();
-    }
-    EXPECT_GT(counts, 20);
-    EXPECT_EQ(game.Text("txtHealthBlue"), "0");
 }
 
 TEST(Fight, TheOpponentWearsTheOutfitThatHisHelperChooses)

@@ -12,9 +12,12 @@ namespace {
 constexpr float FillTime = 0.025f;
 constexpr float CountTime = 0.5f;
 
-/// The loss stands on the side that faces the middle of the screen.
+/// The loss stands on the side that faces the middle of the screen. A loss of nothing (the display-only contact of a
+/// finisher, or a blow of less than one) shows no "-0".
 std::string CountingText(TeamType team, int health, int damage)
 {
+    if (damage <= 0)
+        return std::to_string(health);
     return team == TeamType::Red ? fmt::format("{0}  <color=red>-{1}</color>", health, damage)
                                  : fmt::format("<color=red>-{0}</color>  {1}", damage, health);
 }
