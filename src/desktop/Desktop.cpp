@@ -2,6 +2,7 @@
 
 #include "desktop/DesktopDevice.h"
 #include "desktop/FramePacer.h"
+#include "desktop/LibraryChatter.h"
 #include "desktop/audio/Speaker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -69,12 +70,15 @@ void Desktop::Equip(Application& application)
     application.Provide<Clock>(std::make_shared<SystemClock>());
     application.Provide<Executor>(std::make_shared<Executor>(true));
     application.Provide<FontMetrics>(typeface);
+    LibraryChatter chatter("sound");
     try {
         speaker = std::make_shared<Speaker>();
         application.Provide<AudioOutput>(speaker);
     } catch (const std::runtime_error& error) {
+        chatter.End();
         Log::Warning("{}. Playing on in silence.", error.what());
     }
+    chatter.End();
     FitScreen();
 }
 

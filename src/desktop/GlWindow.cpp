@@ -41,7 +41,8 @@ glm::ivec2 FirstSize()
 } // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title)
-    : video(PrepareVideo(kind), NoDisplay)
+    : chatter("video")
+    , video(PrepareVideo(kind), NoDisplay)
 {
     if (FellBackOnNoDisplay())
         throw std::runtime_error(NoDisplay);
@@ -66,6 +67,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title)
     if (!context)
         ThrowSdlError("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(shown ? 1 : 0);
+    chatter.End();
 }
 
 glm::ivec2 GlWindow::PixelSize() const

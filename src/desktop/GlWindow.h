@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/LibraryChatter.h"
 #include "desktop/Sdl.h"
 #include "engine/core/Math.h"
 
@@ -19,6 +20,7 @@ public:
     Vec2 ToPixels(int x, int y) const;
 
 private:
+    LibraryChatter chatter; ///< While the video driver looks for a display.
     SdlService video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;

@@ -62,8 +62,10 @@ drive 'wait 15' look 'tap leaderBoardBtn' 'wait 1' look >"$work/seen"
 rm -r "$work/data" "$work/log"
 mv "$work/kept" "$work/data"
 
-DISPLAY='' "$build/liftora" --data-dir "$work/other" 2>"$work/log" && fail "it ran with no display"
+# Without a runtime folder, the video driver's libraries complain too; the player reads only the game's line.
+env -u XDG_RUNTIME_DIR DISPLAY='' "$build/liftora" --data-dir "$work/other" 2>"$work/log" && fail "it ran with no display"
 grep -q 'no display' "$work/log" || fail "it did not say that there is no display"
+[[ $(wc -l <"$work/log") == 1 ]] || fail "it said more than one line with no display"
 
 SDL_AUDIODRIVER=dummy "$build/liftora" --data-dir "$work/data" 2>"$work/log" &
 game=$!
