@@ -1,6 +1,6 @@
 #include "driver/TemporaryFolder.h"
-#include "engine/core/Random.h"
 #include "providers/backend/Backend.h"
+#include "providers/backend/GeneratedPlayers.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -23,17 +23,11 @@ struct FullSeason {
         , midway(LogIn("midway-asker"))
     {
         sql::Database database(file);
-        Standings standings(database);
-        sql::Transaction transaction(database);
-        const int season = standings.SeasonAt(clock.Utc());
         engine::RandomStream random;
+        const int season = GeneratedPlayers::Add(database, clock, AccountCount - 2, HighestScore, random);
+        Standings standings(database);
         standings.SetScore(season, 1, 0);
         standings.SetScore(season, 2, HighestScore / 2);
-        for (int account = 3; account <= AccountCount; ++account) {
-            database.Run("INSERT INTO accounts VALUES(?1, 'ID' || ?1, 'Player ' || ?1, '')", account);
-            standings.SetScore(season, account, random.Range(1, HighestScore));
-        }
-        transaction.Commit();
     }
 
     Asker LogIn(const std::string& device)

@@ -4,6 +4,7 @@
 #include "engine/core/Build.h"
 #include "providers/backend/Backend.h"
 #include "providers/backend/BackendServer.h"
+#include "providers/backend/GeneratedPlayers.h"
 #include "providers/online/HttpTransport.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,9 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int MostLoginAttempts = 3;
+constexpr std::chrono::milliseconds TrickleInterval{100}; ///< Between the bytes of a slow client.
+constexpr int PageLength = 100;
+constexpr int HighestGeneratedScore = 2'000'000'000;
 
 /// How long each request took, in milliseconds, sorted.
 class Latencies {
@@ -159,41 +163,83 @@ void WrongPasswords(const std::string& url, int guessers, int guessCount, int mo
         latencies.Report(), client.unanswered);
 }
 
-/// Connects and sends its headers a byte at a time, never ending them.
+/// Connects and sends its headers a byte at a time, never ending them; connects again whenever it is dropped.
 void Trickle(int port, const std::atomic<bool>& done)
 {
-    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    // A full listen queue leaves a connection waiting, and the load would then wait for it to give up.
+    const timeval connectPatience{1, 0};
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(std::uint16_t(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        const std::string start = "POST /v1/get-board HTTP/1.1\r\nX-Slow: ";
-        for (std::size_t sent = 0; !done; ++sent) {
-            const char byte = sent < start.size() ? start[sent] : 'x';
-            if (send(descriptor, &byte, 1, MSG_NOSIGNAL) != 1)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (!done) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &connectPatience, sizeof connectPatience);
+        if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            const std::string start = "POST /v1/get-board HTTP/1.1\r\nX-Slow: ";
+            for (std::size_t sent = 0; !done; ++sent) {
+                const char byte = sent < start.size() ? start[sent] : 'x';
+                if (send(descriptor, &byte, 1, MSG_NOSIGNAL) != 1)
+                    break;
+                std::this_thread::sleep_for(TrickleInterval);
+            }
+        } else {
+            std::this_thread::sleep_for(TrickleInterval);
         }
+        close(descriptor);
     }
-    close(descriptor);
 }
 
 void SlowClients(const std::string& url, int slow, int requests)
 {
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
     Client client(url);
-    const Player player = client.LogIn("among-slow-clients");
+    const Player player = client.LogIn(fmt::format("among-{}-slow-clients", slow));
     Latencies latencies;
     WhileLoaded(
         slow, [port](const std::atomic<bool>& done) { Trickle(port, done); },
         [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500)); // Until every slow client holds a worker.
+            // Until every slow client has connected and sent a few bytes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500 + slow));
             for (int turn = 0; turn < requests / 2; ++turn)
                 PlayOnce(client, player, turn, latencies);
         });
     fmt::print("While {} clients send their headers byte by byte: {}, {} not answered\n", slow, latencies.Report(),
         client.unanswered);
+}
+
+std::string PageFrom(int start)
+{
+    return OnBoard(fmt::format(R"("start":{},"count":{})", start, PageLength));
+}
+
+/// The time of a page at each depth alone, then that of the other requests while readers ask for the last page.
+void DeepPages(const std::string& url, int boardSize, int readers, int requests)
+{
+    Client client(url);
+    const Player player = client.LogIn("beside-deep-pages");
+    const int last = std::max(0, boardSize - PageLength);
+    for (const int start : {0, boardSize / 2, last}) {
+        Latencies latencies;
+        for (int turn = 0; turn < std::max(5, requests / 20); ++turn)
+            client.Send({"get-board", player.token, PageFrom(start)}, &latencies);
+        fmt::print("A page of {} from {} of {}: {}\n", PageLength, start, boardSize, latencies.Report());
+    }
+    Latencies latencies;
+    WhileLoaded(
+        readers,
+        [&](const std::atomic<bool>& done) {
+            Client reader(url);
+            const Player asking = reader.LogIn("deep-reader");
+            while (!done)
+                reader.Send({"get-board", asking.token, PageFrom(last)});
+        },
+        [&] {
+            for (int turn = 0; turn < requests / 2; ++turn)
+                PlayOnce(client, player, turn, latencies);
+        });
+    fmt::print("While {} clients ask for the page from {} of {}: {}, {} not answered\n", readers, last, boardSize,
+        latencies.Report(), client.unanswered);
 }
 
 void Crowd(const std::string& url, int clients, int requests)
@@ -222,32 +268,55 @@ void Crowd(const std::string& url, int clients, int requests)
 int main(int argc, char** argv)
 {
     using namespace liftora;
-    int scale = 100;
+    int scale = 100, port = 0, boardSize = 0, manySlow = 1000;
+    const std::vector<std::string> known{"passwords", "slow", "many-slow", "crowd", "deep"};
     std::vector<std::string> loads{"passwords", "slow", "crowd"};
     CLI::App app(
-        "Loads a backend of its own on loopback: wrong passwords, slow clients and a crowd, and prints how long "
-        "the other requests took.");
+        "Loads a backend of its own on loopback: wrong passwords, slow clients, a crowd and readers of deep pages, and "
+        "prints how long the other requests took.");
     app.set_version_flag("--version", "liftora-load " + engine::Version());
     app.add_option("--scale", scale, "Percent of the full load: 50 clients of 2,000 requests")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
-    app.add_option("--loads", loads, "Which loads to run, in turn")
-        ->check(CLI::IsMember({"passwords", "slow", "crowd"}))
+    app.add_option("--loads", loads, "Which loads to run, in turn")->check(CLI::IsMember(known))->capture_default_str();
+    app.add_option("--port", port, "Where the backend listens; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--board", boardSize, "Players written into the board before the backend starts")
+        ->check(CLI::Range(0, 10'000'000))
+        ->capture_default_str();
+    app.add_option("--many-slow", manySlow, "The slow clients of the load many-slow")
+        ->check(CLI::Range(1, 10'000))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     const auto runs = [&loads](const char* load) { return std::ranges::find(loads, load) != loads.end(); };
 
     try {
         const TemporaryFolder folder;
+        const std::string file = folder.Path() + "/board.db";
         const engine::SystemClock clock;
-        Backend backend(folder.Path() + "/board.db", clock);
-        const BackendServer server(backend, BackendServer::Options());
+        if (boardSize > 0) {
+            sql::Database database(file);
+            engine::RandomStream random;
+            const Clock::time_point start = Clock::now();
+            GeneratedPlayers::Add(database, clock, boardSize, HighestGeneratedScore, random);
+            fmt::print("{} players written in {:.1f} s\n", boardSize,
+                std::chrono::duration<double>(Clock::now() - start).count());
+        }
+        Backend backend(file, clock);
+        BackendServer::Options options;
+        options.port = port;
+        const BackendServer server(backend, options);
         if (runs("passwords"))
             WrongPasswords(server.Url(), 8, std::max(8, 80 * scale / 100), 1'000'000);
         if (runs("slow"))
             SlowClients(server.Url(), 64, std::max(20, 200 * scale / 100));
+        if (runs("many-slow"))
+            SlowClients(server.Url(), manySlow, std::max(20, 200 * scale / 100));
         if (runs("crowd"))
             Crowd(server.Url(), 50, std::max(20, 2000 * scale / 100));
+        if (runs("deep"))
+            DeepPages(server.Url(), boardSize, 8, std::max(20, 400 * scale / 100));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "liftora-load: {}\n", error.what());
