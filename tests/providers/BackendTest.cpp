@@ -195,6 +195,43 @@ TEST_F(BackendTest, RanksByTheLatestScoreAndFindsEachPlayersNeighbours)
     EXPECT_EQ(around(players[3]), "4:5 5:0 6:-3 ");
 }
 
+TEST_F(BackendTest, GivesEveryPageAtAnyDepthInTheBoardsOrder)
+{
+    // Scores of every size, below zero and tied, some of them moved to another band by a later score.
+    struct Player {
+        Account account;
+        int value = 0;
+    };
+    std::vector<Player> players;
+    RandomStream random(5);
+    for (int index = 0; index < 400; ++index) {
+        Player& player = players.emplace_back(Player{LogIn(std::to_string(index))});
+        for (int score = 0; score <= index % 2; ++score) {
+            player.value = index % 7 == 0 ? 7 : random.Range(-1000, 1000) * (1 << random.Range(0, 21));
+            Score(player.account, player.value);
+        }
+    }
+    std::vector<Player> board = players;
+    std::ranges::stable_sort(board, std::greater(), &Player::value);
+
+    const auto ids = [](const JsonField& page) {
+        std::string ids;
+        for (const JsonField& entry : page["entries"].Items())
+            ids += fmt::format("{}:{} ", entry["position"].Int(), entry["accountId"].Text());
+        return ids;
+    };
+    constexpr int Count = 9;
+    for (int start = 0; start <= int(board.size()) + 1; ++start) {
+        std::string expected;
+        for (int position = start; position < std::min(start + Count, int(board.size())); ++position)
+            expected += fmt::format("{}:{} ", position, board[std::size_t(position)].account.id);
+        ASSERT_EQ(
+            ids(Ask(board[0].account, "get-board", OnBoard(fmt::format(R"("start":{},"count":{})", start, Count)))),
+            expected)
+            << "from " << start;
+    }
+}
+
 TEST_F(BackendTest, ASeasonEndsOnMondayAtMidnightAndNeverComesBack)
 {
     const Account player = LogIn("a");

@@ -73,9 +73,21 @@ void Standings::SetScore(int season, Accounts::Number account, int value)
 
 Standings::Entries Standings::Page(int season, int start, int count)
 {
-    const sql::Rows first = database.Run(
-        "SELECT sort_key FROM scores WHERE season = ? ORDER BY sort_key LIMIT 1 OFFSET ?", season, start);
-    return first ? From(season, first.Int(0), start, count) : Entries();
+    // The counts of the bands find the one that holds `start`, so that only the entries above it in that band are
+    // walked, and not all those above it on the board. There are a few thousand bands at most.
+    std::int64_t above = 0;
+    for (sql::Rows band = database.Run("SELECT band, scores FROM bands WHERE season = ? ORDER BY band DESC", season);
+         band; band.Next()) {
+        if (above + band.Int(1) <= start) {
+            above += band.Int(1);
+            continue;
+        }
+        const sql::Rows first = database.Run(
+            "SELECT sort_key FROM scores WHERE season = ? AND sort_key >= ? ORDER BY sort_key LIMIT 1 OFFSET ?", season,
+            SortKey(int(band.Int(0)), 0), start - above);
+        return first ? From(season, first.Int(0), start, count) : Entries();
+    }
+    return {};
 }
 
 Standings::Entries Standings::Around(int season, Accounts::Number account, int count)
