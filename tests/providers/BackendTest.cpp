@@ -97,9 +97,10 @@ int ListenQueueOf(int port)
     return queue;
 }
 
-/// A client that opens a connection and sends its headers a byte at a time, never ending them.
+/// A client that opens a connection and sends its request a byte at a time, never ending it.
 struct Trickler {
-    explicit Trickler(int port)
+    Trickler(int port, std::string_view start)
+        : start(start)
     {
         descriptor = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -114,12 +115,12 @@ struct Trickler {
 
     void SendAnotherByte()
     {
-        static constexpr std::string_view Start = "POST /v1/get-board HTTP/1.1\r\nX-Slow: ";
-        const char byte = sent < Start.size() ? Start[sent] : 'x';
+        const char byte = sent < start.size() ? start[sent] : 'x';
         ++sent;
         send(descriptor, &byte, 1, MSG_NOSIGNAL);
     }
 
+    std::string_view start;
     int descriptor;
     std::size_t sent = 0;
 };
@@ -349,13 +350,16 @@ TEST_F(BackendTest, QueuesABurstOfConnections)
     EXPECT_GE(ListenQueueOf(PortOf(server.Url())), 128);
 }
 
-TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirHeadersByteByByte)
+TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirRequestsByteByByte)
 {
+    constexpr int CrowdSize = 300; // More than the server has workers.
+    const std::string_view starts[]
+        = {"POST /v1/get-board HTTP/1.1\r\nX-Slow: ", "POST /v1/get-board HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{"};
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
     std::vector<std::unique_ptr<Trickler>> crowd;
-    for (int client = 0; client < 64; ++client)
-        crowd.push_back(std::make_unique<Trickler>(PortOf(server.Url())));
+    for (int client = 0; client < CrowdSize; ++client)
+        crowd.push_back(std::make_unique<Trickler>(PortOf(server.Url()), starts[client % std::size(starts)]));
     std::atomic<bool> done = false;
     std::thread trickling([&] {
         while (!done) {
@@ -364,7 +368,7 @@ TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirHeadersByteByByte)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // Until every slow client holds a worker.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // Until every slow client has been let in.
     // Its own patience ends long before the crowd stops.
     const auto http = MakeHttpTransport(server.Url() + '/');
     EXPECT_NO_THROW(EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200));

@@ -1,9 +1,9 @@
 #include "providers/backend/BackendServer.h"
 
 #include "providers/backend/Backend.h"
+#include "providers/backend/RequestIntake.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
 namespace liftora {
 
@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t LongestPath = 64;
 constexpr std::size_t MostBytesDrained = 1'000'000; ///< Of an oversized body, so that its sender can read the refusal.
-/// A worker is held for as long as its client takes to send; so many that a crowd of slow clients leaves room.
-constexpr std::size_t MostWorkers = 256;
 /// The longest silence in a request's headers or body, and in taking the answer, before the connection is dropped.
 constexpr std::chrono::seconds LongestSilence{3};
 /// Connections waiting to be taken; the library's own queue of 5 drops a burst's connections, which then retry a second
@@ -66,65 +64,60 @@ void WidenListenQueue(socket_t socket)
         throw std::runtime_error("cannot widen the listen queue");
 }
 
-/// The connections' workers, started only as the connections need them. A new thread's first pages are faulted in on
-/// its first request, and each password hash unmaps its memory, which holds every fault of the process up: so a pool of
-/// hundreds that took turns kept the requests beside a burst of logins slow until each worker had run once.
-class Workers final : public httplib::TaskQueue {
+/// Runs each job at once, on the thread that accepts the connections: the intake takes it from there.
+class OnListener final : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> job) override
-    {
-        {
-            const std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
-            if (idle < jobs.size() && threads.size() < MostWorkers) {
-                ++idle;
-                threads.emplace_back([this] { Work(); });
-            }
-        }
-        wake.notify_one();
-    }
+    void enqueue(std::function<void()> job) override { job(); }
+    void shutdown() override { }
+};
 
-    void shutdown() override
+/// A server of the library's that answers the requests that the intake has read whole, where the library would give
+/// each connection a worker that waits for it to send.
+template <class Base>
+class WholeRequestServer final : public Base {
+public:
+    using Base::Base;
+
+    void TakeFrom(RequestIntake& source) { intake = &source; }
+    void Answer(httplib::Stream& connection)
     {
-        {
-            const std::lock_guard lock(mutex);
-            ending = true;
-        }
-        wake.notify_all();
-        for (std::thread& thread : threads)
-            thread.join();
+        bool isClosed = false;
+        // One request to a connection: a body that was left unread must never be taken for the next request.
+        this->process_request(connection, true, isClosed, [](httplib::Request&) {});
     }
 
 private:
-    void Work()
+    bool process_and_close_socket(socket_t socket) override
     {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [this] { return !jobs.empty() || ending; });
-            if (jobs.empty())
-                return;
-            --idle;
-            const std::function<void()> job = std::move(jobs.front());
-            jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-            ++idle;
-        }
+        intake->Admit(socket);
+        return true;
     }
 
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> jobs;
-    std::vector<std::thread> threads;
-    std::size_t idle = 0; ///< Threads waiting for a job, or about to.
-    bool ending = false;
+    RequestIntake* intake = nullptr;
 };
+
+/// A server whose requests `intake` reads.
+template <class Base, class... Arguments>
+std::unique_ptr<httplib::Server> WithIntake(std::unique_ptr<RequestIntake>& intake, const Arguments&... arguments)
+{
+    auto server = std::make_unique<WholeRequestServer<Base>>(arguments...);
+    if (!server->is_valid())
+        throw std::runtime_error("cannot use that certificate and key");
+    SSL_CTX* tls = nullptr;
+    if constexpr (std::is_same_v<Base, httplib::SSLServer>)
+        tls = server->ssl_context();
+    intake = std::make_unique<RequestIntake>(tls,
+        RequestIntake::Limits{LongestSilence, protocol::LargestRequest, MostBytesDrained},
+        [answering = server.get()](httplib::Stream& connection) { answering->Answer(connection); });
+    server->TakeFrom(*intake);
+    return server;
+}
 
 } // namespace
 
 struct BackendServer::State {
     std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<RequestIntake> intake; ///< Ends before the server, whose answers it waits for.
     std::thread listener;
     std::atomic<bool> ended = false;
     std::string url;
@@ -134,22 +127,16 @@ BackendServer::BackendServer(Backend& backend, const Options& options)
     : state(std::make_unique<State>())
 {
     const bool tls = !options.certificateFile.empty();
-    state->server = tls ? std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str())
-                        : std::make_unique<httplib::Server>();
+    state->server = tls
+        ? WithIntake<httplib::SSLServer>(state->intake, options.certificateFile.c_str(), options.keyFile.c_str())
+        : WithIntake<httplib::Server>(state->intake);
     httplib::Server& server = *state->server;
-    if (!server.is_valid())
-        throw std::runtime_error("cannot use that certificate and key");
-
-    server.new_task_queue = [] { return std::make_unique<Workers>().release(); };
+    server.new_task_queue = [] { return std::make_unique<OnListener>().release(); };
     socket_t listening = INVALID_SOCKET;
     server.set_socket_options([&listening](socket_t socket) {
         AllowQuickRestart(socket);
         listening = socket;
     });
-    server.set_read_timeout(LongestSilence);
-    server.set_write_timeout(LongestSilence);
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(1); // A body that was left unread must never be taken for the next request.
     server.set_pre_routing_handler(Screen);
     server.Post(R"([\s\S]*)",
         [&backend](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
