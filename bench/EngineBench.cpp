@@ -66,7 +66,7 @@ void BareSqliteCommit(benchmark::State& state)
 }
 BENCHMARK(BareSqliteCommit);
 
-/// Beside a stored text of the argument's length.
+/// One small value committed beside a stored save whose length in bytes is the argument.
 void OneKeyFlush(benchmark::State& state)
 {
     const TemporaryFolder folder;
@@ -78,7 +78,7 @@ void OneKeyFlush(benchmark::State& state)
         preferences.Flush();
     }
 }
-BENCHMARK(OneKeyFlush)->Arg(100)->Arg(1'000'000);
+BENCHMARK(OneKeyFlush)->ArgName("saveBytes")->Arg(100)->Arg(1'000'000);
 
 } // namespace
 } // namespace liftora
