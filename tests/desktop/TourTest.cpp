@@ -233,6 +233,12 @@ std::vector<Trip> Trips()
                 {"knockout-camera", {}, 1.7, true},
                 {"victory", {Until("panelWin")}, 1.5, true},
             }},
+        {"Rematch", Progress{.level = 6}, {.prefs = {loginClaimed}},
+            {
+                {"first-fight", {Tap("UIMainScreen/fightBtn"), Tap("UIFighting/fightBtn"), Ready("fightButton")}, 0.5},
+                {"first-victory", {PunchUntil("objKo"), Until("panelWin")}, 1.5},
+                {"second-fight", {Tap("btnNext"), Ready("fightButton")}, 0.5},
+            }},
         {"Loss", Progress{.level = 3, .lvBoss = 2}, {.prefs = {loginClaimed}},
             {
                 {"warning", {Tap("UIMainScreen/fightBtn"), Tap("UIFighting/fightBtn")}},

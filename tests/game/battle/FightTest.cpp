@@ -173,6 +173,37 @@ TEST(Fight, TheHealthReadoutsOnlyCountDownShowNoLossOfNothingAndTheLoserEndsAtZe
     }
 }
 
+/// Checks that the opponent in the ring wears one variant of each part, all of one outfit, with his shorts and shoes in
+/// one of its clothes, and gives that outfit's name.
+std::string WornOutfit(Driver& game)
+{
+    const OutfitHelper& helper = game.Find("Opponent")->Require<OutfitHelper>();
+    EXPECT_GE(helper.bosses.size(), 5u);
+    std::set<std::string> worn;
+    for (const Ref<Object>& part : {helper.accessoryTf, helper.bodyTf, helper.hairTf, helper.pantTf, helper.shoeTf}) {
+        std::vector<const Object*> shown;
+        std::ranges::copy_if(part->Children(), std::back_inserter(shown), &Object::IsActiveSelf);
+        EXPECT_EQ(shown.size(), 1u) << part->Name();
+        for (const Object* variant : shown) {
+            for (const BossMaterialData& outfit : helper.bosses) {
+                if (variant->Name().ends_with(" " + outfit.name) || variant->Name().ends_with(outfit.name + " bare"))
+                    worn.insert(outfit.name);
+            }
+        }
+        if (part == helper.pantTf || part == helper.shoeTf) {
+            for (const Object* variant : shown) {
+                const auto& materials = variant->Require<SkinnedMeshRenderer>().materials;
+                EXPECT_TRUE(!materials.empty() && materials[0] && materials[0]->texture) << variant->Name();
+            }
+        }
+    }
+    EXPECT_EQ(worn.size(), 1u) << "one outfit from head to toe";
+    const SkinManager& skin = game.Find("Opponent")->Require<SkinManager>();
+    EXPECT_FALSE(skin.pantMesh->Owner().IsActiveSelf());
+    EXPECT_FALSE(skin.shoeMesh->Owner().IsActiveSelf());
+    return worn.size() == 1 ? *worn.begin() : "";
+}
+
 TEST(Fight, TheOpponentWearsTheOutfitThatHisHelperChooses)
 {
     // "Iron Joe" has an outfit of his own; the first opponent wears one of the first five.
@@ -180,35 +211,42 @@ TEST(Fight, TheOpponentWearsTheOutfitThatHisHelperChooses)
         Driver game = InFight({.level = 15, .fullyTrained = true, .lvBoss = lvBoss});
         const std::string opponent = DataManager::CurrentBossInfo()->name;
         SCOPED_TRACE(opponent);
+        const std::string worn = WornOutfit(game);
         const OutfitHelper& helper = game.Find("Opponent")->Require<OutfitHelper>();
-        ASSERT_GE(helper.bosses.size(), 5u);
-
-        std::set<std::string> worn;
-        for (const Ref<Object>& part :
-            {helper.accessoryTf, helper.bodyTf, helper.hairTf, helper.pantTf, helper.shoeTf}) {
-            std::vector<const Object*> shown;
-            std::ranges::copy_if(part->Children(), std::back_inserter(shown), &Object::IsActiveSelf);
-            ASSERT_EQ(shown.size(), 1u) << part->Name();
-            for (const BossMaterialData& outfit : helper.bosses) {
-                if (shown[0]->Name().ends_with(" " + outfit.name) || shown[0]->Name().ends_with(outfit.name + " bare"))
-                    worn.insert(outfit.name);
-            }
-        }
-        ASSERT_EQ(worn.size(), 1u) << "one outfit from head to toe";
-        const auto at = std::ranges::find(helper.bosses, *worn.begin(), &BossMaterialData::name);
+        const auto at = std::ranges::find(helper.bosses, worn, &BossMaterialData::name);
         if (lvBoss == 4)
-            EXPECT_EQ(*worn.begin(), opponent);
+            EXPECT_EQ(worn, opponent);
         else
             EXPECT_LT(at - helper.bosses.begin(), 5);
 
-        const SkinManager& skin = game.Find("Opponent")->Require<SkinManager>();
-        EXPECT_FALSE(skin.pantMesh->Owner().IsActiveSelf());
-        EXPECT_FALSE(skin.shoeMesh->Owner().IsActiveSelf());
         // His hair is his own, as his portraits show it.
+        const SkinManager& skin = game.Find("Opponent")->Require<SkinManager>();
         const int hair = DataManager::BossesAsset().GetIndex3DHair();
         for (int model = 0; model < int(skin.hair.size()); ++model)
             EXPECT_EQ(skin.hair[std::size_t(model)]->IsActiveSelf(), model == hair) << model;
     }
+}
+
+TEST(Fight, TheOpponentIsDressedWhicheverWayTheFightIsEntered)
+{
+    Driver game = InFight({.level = 6});
+    {
+        SCOPED_TRACE("from the gym");
+        WornOutfit(game);
+    }
+    FightToResult(game);
+    ASSERT_TAP(game, "btnNext");
+    ASSERT_TRUE(game.WaitFor("fightButton"));
+    {
+        SCOPED_TRACE("by NEXT BATTLE");
+        WornOutfit(game);
+    }
+    FightToResult(game, false);
+    ASSERT_TAP(game, "loseBackBtn");
+    ArriveInGym(game);
+    StartFight(game);
+    SCOPED_TRACE("from the gym after a loss");
+    WornOutfit(game);
 }
 
 TEST(Fight, ABlowMakesItsVictimFlinchAndTheCrowdAnswer)

@@ -11,8 +11,9 @@ void OutfitHelper::OnEnable()
         if (current == GameState::Ready)
             DressNextOpponent();
     });
-    // The battle scene is built after the state has become Ready.
-    if (GameStateManager::CurrentState() == GameState::Ready)
+    // The battle scene is built after the state has become Ready, or, after NEXT BATTLE, in the state that ended the
+    // last fight. A model that has not been dressed yet shows every variant at once, so it is dressed either way.
+    if (!isDressed)
         DressNextOpponent();
 }
 
@@ -35,6 +36,7 @@ void OutfitHelper::RandomModel()
 
 void OutfitHelper::Dress(const BossMaterialData& outfit)
 {
+    isDressed = true;
     for (const Ref<Object>& part : {accessoryTf, bodyTf, hairTf})
         SetActiveChildren(*part, outfit.name);
     for (const Ref<Object>& part : {pantTf, shoeTf})

@@ -21,6 +21,8 @@ private:
     void OnEnable() override;
     void DressNextOpponent();
     void Dress(const BossMaterialData& outfit);
+
+    bool isDressed = false;
 };
 
 } // namespace liftora
