@@ -1,10 +1,16 @@
 #include "scenes/ContentCheck.h"
 
 #include "engine/core/Template.h"
+#include "engine/storage/Assets.h"
 #include "engine/storage/JsonField.h"
 #include "engine/ui/Sprite.h"
+#include "game/data/assets/Catalogs.h"
+#include "game/data/assets/MachineOverall.h"
 #include "game/data/assets/StoryTellingData.h"
+#include "game/framework/util/LocalizedManager.h"
 #include "scenes/figure/clips/Exercises.h"
+#include "scenes/room/LivingGym.h"
+#include "scenes/start/Managers.h"
 
 #include <algorithm>
 
@@ -82,6 +88,10 @@ void CheckStory(const JsonField& file)
 
 void CheckMachines(const JsonField& file)
 {
+    const std::vector<Machine>& machines = MachineOverall::Instance().listMachine;
+    for (const auto& exercise : Catalogs::Get().exercisesAsset->list)
+        file["listMachine"].Require(std::ranges::find(machines, exercise->id, &Machine::nameAni) != machines.end(),
+            "has no machine for " + exercise->id);
     for (const JsonField& machine : file["listMachine"].Items()) {
         RequireMotion(machine["nameAni"]);
         for (const JsonField& item : machine["listMachineItem"].Items())
@@ -89,10 +99,28 @@ void CheckMachines(const JsonField& file)
     }
 }
 
+/// The texts of "settings.json" that the game reads.
+constexpr const char* GameSettings[] = {"productName", "packageId", "sdkKey", "feedbackEmail", "privacyPolicyUrl",
+    "termsOfUseUrl", "adsKey", "interstitialAdUnit", "rewardedAdUnit", "appOpenAdUnit", "bannerAdUnit",
+    "remoteValuesFile", "sheetDocumentId", "sheetAddressTemplate"};
+
+/// The files that are read only in play, after the launch.
+void CheckReadLater()
+{
+    for (const char* key : GameSettings)
+        Setting(key);
+    for (const bool isGirl : {false, true})
+        TrainerTalk(isGirl);
+    for (const char* file : ReminderFiles)
+        Assets::ReadTextList(file);
+    LocalizedManager::CheckTables();
+}
+
 } // namespace
 
 void CheckNamedContent()
 {
+    CheckReadLater();
     const struct {
         const char* path;
         void (*check)(const JsonField& file);

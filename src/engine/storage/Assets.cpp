@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/JsonField.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -44,11 +45,7 @@ Json Assets::ReadJson(std::string_view path)
 
 std::vector<std::string> Assets::ReadTextList(std::string_view path)
 {
-    try {
-        return ReadJson(path).get<std::vector<std::string>>();
-    } catch (const Json::exception&) {
-        throw std::runtime_error(fmt::format("{}: must be a list of texts", path));
-    }
+    return JsonField::FromAsset(std::string(path)).As<std::vector<std::string>>();
 }
 
 std::optional<std::vector<std::string>> Assets::List(std::string_view folder)

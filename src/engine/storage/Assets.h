@@ -12,7 +12,7 @@ public:
     static std::string ReadText(std::string_view path);
     /// Throws, naming the file and the place, when it is not JSON.
     static Json ReadJson(std::string_view path);
-    /// A JSON file that holds a list of texts.
+    /// A JSON file that holds a list of texts. Throws, naming the file and the item, when it is anything else.
     static std::vector<std::string> ReadTextList(std::string_view path);
     /// The files straight inside `folder`, sorted, without folder or extension. None when there is no such folder.
     static std::optional<std::vector<std::string>> List(std::string_view folder);

@@ -120,10 +120,15 @@ void BuildTrainer(Object& root, bool isGirl)
     trainer.anim = AddTrainer(root, isGirl).animator;
     trainer.talkPos = root.AddChild("talkPos");
     trainer.talkPos->SetLocalPosition({0, 2.15f, 0});
-    JsonField::FromAsset("catalogs/trainers.json").Read(isGirl ? "girl" : "boy", trainer.talkListContents);
+    trainer.talkListContents = TrainerTalk(isGirl);
 }
 
 } // namespace
+
+std::vector<std::string> TrainerTalk(bool isGirl)
+{
+    return JsonField::FromAsset("catalogs/trainers.json")[isGirl ? "girl" : "boy"].As<std::vector<std::string>>();
+}
 
 WorkOutRoom& AddRoomManager(Object& root, const GymRoom& gym)
 {

@@ -30,6 +30,10 @@ CameraView& AddFigureView(Object& parent, std::string name, StageFigure figure, 
 /// Wherever the trainer walks, its words keep `clearOfSides` canvas units clear of each side of `parent`.
 Object& AddSpeechBubble(Object& parent, std::string name, float side, float clearOfSides);
 
+/// What a trainer says, from "catalogs/trainers.json". Throws, naming the file and the field, when it is not a list of
+/// texts.
+std::vector<std::string> TrainerTalk(bool isGirl);
+
 /// The trainers' templates, "Tylon" and "PT_Girl".
 void RegisterTrainers();
 

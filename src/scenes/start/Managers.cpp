@@ -64,8 +64,8 @@ void AddLongLivedManagers(Object& root)
     dollarRegister.dollarDepositType2 = "UI/DollarDeposit2";
 
     auto& reminders = Manager<NotificationManager>(root);
-    reminders.arNoticeOffLine1Day = ReadReminders("Reminders/next_day.json");
-    reminders.arNoticeOffLine3Day = ReadReminders("Reminders/later.json");
+    reminders.arNoticeOffLine1Day = ReadReminders(ReminderFiles[0]);
+    reminders.arNoticeOffLine3Day = ReadReminders(ReminderFiles[1]);
 }
 
 void AddServiceManagers(Object& root)

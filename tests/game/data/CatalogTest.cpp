@@ -249,6 +249,22 @@ TEST(ShippedCatalogs, ABadFileStopsTheLaunchWithItsNameAndTheField)
         {"exercises", R"("Boy_WK_Squat")", R"("Boy_WK_Squats")", "allArmAnim[2]: names no motion"},
         {"Machine/MachineOverall.json", R"("nameAsset": "Overhead_Press")", R"("nameAsset": "Overhead_Pres")",
             "listMachine[0].listMachineItem[0].nameAsset: names no model"},
+        // What is read only in play is read at the launch.
+        {"Machine/MachineOverall.json", R"("nameAni": "Boy_WK_Squat")", R"("nameAni": "Boy_WK_Squats")",
+            "listMachine: has no machine for Boy_WK_Squat"},
+        {"Machine/MachineOverall.json", R"("nameRootBone": "Root")", R"("nameRootBone": 0)",
+            "listMachine[0].listMachineItem[0].listChildMachine[0].nameRootBone: must be a text"},
+        {"settings.json", R"("adsKey": "house")", R"("adsKey": 7)", R"("adsKey" must be a text)"},
+        {"settings.json", R"("productName": "Liftora")", R"("productName": null)", R"("productName" must be a text)"},
+        {"settings.json", R"("feedbackEmail": "support@liftora.example",)", "", R"("feedbackEmail" must be a text)"},
+        {"settings.json", R"("bannerAdUnit": "house-banner")", R"("bannerAdUnit": ["house-banner"])",
+            R"("bannerAdUnit" must be a text)"},
+        {"trainers", R"("Chest up, core tight.")", "Infinity", "parse error"},
+        {"trainers", R"("Never skip leg day.")", "null", "girl[3]: must be a text"},
+        {"trainers", R"("girl")", R"("lady")", "girl: is missing"},
+        {"trainers", "{", "", "parse error"},
+        {"Reminders/later.json", R"("A free treasure box is waiting at the gym.")", "2", "[2]: must be a text"},
+        {"Languages/fr-FR.json", R"("value": "Oui")", R"("value": true)", "items[2].value: must be a text"},
     };
     const TemporaryFolder assets;
     std::filesystem::copy(DefaultAssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);

@@ -2,11 +2,11 @@
 
 #include "engine/device/Device.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/JsonField.h"
 #include "game/framework/util/Stored.h"
 #include "game/framework/util/TextCase.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace liftora {
 namespace {
@@ -38,14 +38,20 @@ struct LocalizationItem {
 struct LocalizationData {
     std::vector<LocalizationItem> items;
 
-    static LocalizationData Read(const Json& file)
+    /// Throws, naming the file and the field, when it is bad.
+    static LocalizationData Read(const std::string& path)
     {
         LocalizationData data;
-        for (const Json& item : file.at("items"))
-            data.items.push_back({item.at("key").get<std::string>(), item.at("value").get<std::string>()});
+        for (const JsonField& item : JsonField::FromAsset(path)["items"].Items())
+            data.items.push_back({item["key"].Text(), item["value"].Text()});
         return data;
     }
 };
+
+std::string PathOf(std::string_view code)
+{
+    return fmt::format("Languages/{}.json", code);
+}
 
 PerRun<std::string> stringCode;
 PerRun<std::map<std::string, std::string, std::less<>>> localizedData;
@@ -165,7 +171,7 @@ void LocalizedManager::LoadLocalized(std::string fileName)
         fileName = Prefs().GetString(Choice.Key(), English);
     localizedData->clear();
 
-    const std::string path = "Languages/" + fileName + ".json";
+    const std::string path = PathOf(fileName);
     // The name may come from the store, and must not lead to some other asset.
     if (fileName.find('/') != fileName.npos || !Assets::Exists(path)) {
         Log::Warning("Cannot find file! {}.json", fileName);
@@ -176,13 +182,21 @@ void LocalizedManager::LoadLocalized(std::string fileName)
         return UpdateAllText();
     }
 
-    for (LocalizationItem& item : LocalizationData::Read(Assets::ReadJson(path)).items) {
+    for (LocalizationItem& item : LocalizationData::Read(path).items) {
         if (!localizedData->emplace(item.key, std::move(item.value)).second)
             Log::Error("{} is EXIT", item.key);
     }
     *stringCode = fileName;
     (*onSetLocalized)(true);
     UpdateAllText();
+}
+
+void LocalizedManager::CheckTables()
+{
+    for (const LocalizationCode& language : languages) {
+        if (const std::string path = PathOf(language.code); Assets::Exists(path))
+            LocalizationData::Read(path);
+    }
 }
 
 void LocalizedManager::NextLanguage(int next)

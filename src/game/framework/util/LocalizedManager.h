@@ -55,6 +55,9 @@ public:
     /// An empty name is the stored choice. A language without a file falls back to English.
     static void LoadLocalized(std::string fileName);
     static void NextLanguage(int next);
+    /// Reads every language's table, so that a bad one stops the launch rather than the switch to it. A language
+    /// without a file is left out: it falls back to English.
+    static void CheckTables();
 
     static void UpdateAllText();
     static void UpdateText(UILocalizedText& ui);
