@@ -11,8 +11,15 @@ void OutfitHelper::OnEnable()
         if (current == GameState::Ready)
             DressNextOpponent();
     });
-    // The battle scene is built after the state has become Ready, or, after NEXT BATTLE, in the state that ended the
-    // last fight. A model that has not been dressed yet shows every variant at once, so it is dressed either way.
+    // The battle scene is built after the state has become Ready.
+    if (GameStateManager::CurrentState() == GameState::Ready)
+        DressNextOpponent();
+}
+
+void OutfitHelper::Start()
+{
+    // After NEXT BATTLE the scene is built in the state that ended the last fight, not in Ready. A model that has not
+    // been dressed shows every variant at once, so it is dressed all the same.
     if (!isDressed)
         DressNextOpponent();
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Start() override;
     void DressNextOpponent();
     void Dress(const BossMaterialData& outfit);
 
