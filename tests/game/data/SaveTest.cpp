@@ -166,9 +166,55 @@ TEST(DataManager, BringsPoisonousValuesIntoRangeAndKeepsTheRest)
     EXPECT_TRUE(WasLogged("out of range"));
 }
 
+TEST(DataManager, GivesAValueOfTheWrongKindItsDefaultAndKeepsTheRest)
+{
+    constexpr const char* Exercises = R"([{"id":"Boy_WK_Overhead_Press","isUnlocked":true,"isSelected":true,)"
+                                      R"("level":8,"levelMax":70,"costUpgrade":99}])";
+    constexpr const char* Customers = R"([{"id":"player_0","isUnlocked":true,"isSelected":true,"level":5,"lvBoss":2}])";
+    const std::string document
+        = R"({"user":{"rank":1,"tutorialStep":7,"coin":1234,"lastTimeUpdate":"03/02/2026 09:00:00"},)"
+          R"("stages":[{"id":"Stage_Club","isUnlocked":true,"star":2,"totalPass":3}],)"
+          R"("questSaveDatas":[{"index":0,"description":"Lift","isUnlocked":true,"level":1,"countQuest":4}],)"
+          R"("savePlayers":)"
+        + std::string(Customers) + R"(,"multiPlayers":[{"player_id":"player_0","exerciseData":)" + Exercises + "}]}";
+    const struct {
+        std::string from, to, defaulted, logged;
+    } cases[] = {
+        {R"("description":"Lift")", R"("description":5)", R"("description":"")", "questSaveDatas[0].description"},
+        {R"("level":1,"countQuest")", R"("level":"1","countQuest")", R"("level":0,"countQuest")",
+            "questSaveDatas[0].level"},
+        {R"("isUnlocked":true,"star")", R"("isUnlocked":"true","star")", R"("isUnlocked":false,"star")",
+            "stages[0].isUnlocked"},
+        {Exercises, R"({"level":8})", "[]", "multiPlayers[0].exerciseData"},
+        {R"("coin":1234)", R"("coin":"1234")", R"("coin":0)", "user.coin"},
+        {R"("lvBoss":2)", R"("lvBoss":true)", R"("lvBoss":0)", "savePlayers[0].lvBoss"},
+        {Customers, "[7," + std::string(Customers).substr(1), Customers, "savePlayers[0]"},
+        {R"("stages":[)", R"("stages":"all","ignored":[)", R"("stages":[],"ignored":[)", "stages"},
+        {R"("user":{)", R"("user":[],"ignored":{)", R"("user":{},"ignored":{)", "user"},
+    };
+    // What the load leaves, as the next save would store it.
+    const auto loaded = [](const std::string& text) {
+        Driver stage = LoadedFrom(text);
+        EXPECT_FALSE(stage.Prefs().Has("KEY_SAVE_DATA_UNREADABLE"));
+        EXPECT_FALSE(*DataManager::isFirstStoryTelling);
+        DataManager::SaveGameData();
+        GameData data = *DataManager::GameData();
+        data.user.lastTimeUpdate.clear();
+        return WriteSaveDocument(data);
+    };
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.to);
+        const auto at = document.find(damage.from);
+        ASSERT_NE(at, std::string::npos);
+        const std::string expected = loaded(std::string(document).replace(at, damage.from.size(), damage.defaulted));
+        EXPECT_EQ(loaded(std::string(document).replace(at, damage.from.size(), damage.to)), expected);
+        EXPECT_TRUE(WasLogged("the save: " + damage.logged + ": must be"));
+    }
+}
+
 TEST(DataManager, SetsAnUnreadableDocumentAsideWithoutOverwritingAnEarlierOne)
 {
-    for (const std::string text : {R"({"user":{"coin":12)", "[]", R"({"savePlayers":7})", R"({"user":"\)"}) {
+    for (const std::string text : {R"({"user":{"coin":12)", "[]", "7", R"({"user":"\)"}) {
         Driver stage = LoadedFrom(text);
         EXPECT_EQ(stage.Prefs().GetString("KEY_SAVE_DATA_UNREADABLE"), text);
         EXPECT_EQ(DataManager::UserData()->coin, 0);

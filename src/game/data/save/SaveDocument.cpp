@@ -1,5 +1,6 @@
 #include "game/data/save/SaveDocument.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/JsonField.h"
 
 #include <nlohmann/json.hpp>
@@ -176,7 +177,27 @@ std::string QuoteNonFinite(std::string_view text)
     return result;
 }
 
-template <class T>
+/// Whether `decode` went through; when it did not, logs why and what becomes of the value.
+bool Forgives(std::string_view instead, const auto& decode)
+{
+    try {
+        decode();
+        return true;
+    } catch (const std::runtime_error& error) {
+        engine::Log::Warning("[DataManager] {}; {}", error.what(), instead);
+        return false;
+    }
+}
+
+/// How a value of the wrong kind inside the document is taken.
+enum class Kinds {
+    Required, ///< It makes the whole text unreadable.
+    /// It is as poisonous as one out of range: its field keeps the default and the rest is read. A list keeps the
+    /// items that are records, and loses those that are not.
+    Forgiven,
+};
+
+template <Kinds kinds, class T>
 void Decode(const JsonField& json, T& value)
 {
     if constexpr (Plain<T>) {
@@ -185,13 +206,24 @@ void Decode(const JsonField& json, T& value)
         const std::optional<double> odd = json.IsText() ? NonFiniteValue(json.Text()) : std::nullopt;
         value = odd ? T(*odd) : json.As<T>();
     } else if constexpr (std::ranges::range<T>) {
-        for (const JsonField& item : json.Items())
-            Decode(item, value.emplace_back());
+        for (const JsonField& item : json.Items()) {
+            if (kinds == Kinds::Required
+                || Forgives("leaving it out", [&] { Decode<kinds>(item, value.emplace_back()); }))
+                continue;
+            value.pop_back();
+        }
     } else {
         json.RequireObject();
         const auto read = [&json](const char* name, auto& member) {
-            if (json.Has(name))
-                Decode(json[name], member);
+            if (!json.Has(name))
+                return;
+            if constexpr (kinds == Kinds::Required) {
+                Decode<kinds>(json[name], member);
+            } else {
+                auto decoded = member; // The record's default.
+                if (Forgives("using its default", [&] { Decode<kinds>(json[name], decoded); }))
+                    member = std::move(decoded);
+            }
         };
         Fields(value, read);
     }
@@ -207,7 +239,7 @@ std::string WriteSaveDocument(const GameData& data)
 GameData ReadSaveDocument(std::string_view text)
 {
     GameData data;
-    Decode(JsonField::Parse(QuoteNonFinite(text), "the save"), data);
+    Decode<Kinds::Forgiven>(JsonField::Parse(QuoteNonFinite(text), "the save"), data);
     return data;
 }
 
@@ -215,7 +247,8 @@ std::optional<PlayerData> ReadPlayerData(std::string_view text)
 {
     try {
         PlayerData player;
-        Decode(JsonField::Parse(QuoteNonFinite(text), "the record"), static_cast<PlayerSaveData&>(player));
+        Decode<Kinds::Required>(
+            JsonField::Parse(QuoteNonFinite(text), "the record"), static_cast<PlayerSaveData&>(player));
         return player;
     } catch (const std::runtime_error&) {
         return std::nullopt;

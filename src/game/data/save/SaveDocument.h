@@ -9,11 +9,13 @@ namespace liftora {
 /// back, whatever the numbers hold.
 std::string WriteSaveDocument(const GameData& data);
 
-/// Missing fields keep their defaults and unknown ones are ignored. NaN and infinities, which are not JSON but which
-/// older documents may hold, are read as such. Throws, saying where, when the text is not a document.
+/// Missing fields keep their defaults and unknown ones are ignored, and so does a field of the wrong kind, which is
+/// logged; a list leaves out an item that is not a record. NaN and infinities, which are not JSON but which older
+/// documents may hold, are read as such. Throws, saying where, when the text is not JSON or not an object.
 GameData ReadSaveDocument(std::string_view text);
 
-/// One customer's record, read the same way; none when the text is no such record.
+/// One customer's record, read the same way, except that a field of the wrong kind makes it none, as does a text that
+/// is no such record.
 std::optional<PlayerData> ReadPlayerData(std::string_view text);
 
 } // namespace liftora
