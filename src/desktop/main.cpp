@@ -1,5 +1,6 @@
 #include "desktop/DataFolder.h"
 #include "desktop/Desktop.h"
+#include "desktop/DesktopContent.h"
 #include "engine/core/Build.h"
 #include "providers/Providers.h"
 #include "scenes/Game.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         Desktop desktop("Liftora");
         Application application({dataPath, DefaultAssetFolder(), std::random_device()()});
         desktop.Equip(application);
+        CheckSoundsAndPictures();
         InstallProviders(application, providers);
         LaunchGame(application);
         return desktop.Run(application) ? 0 : 1;

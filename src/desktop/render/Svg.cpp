@@ -41,14 +41,8 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
 
 Svg::Svg(const Sprite& sprite)
     : text(sprite.Svg())
+    , size(SizeOf(text))
 {
-    const auto width = RootNumbers(text, "width");
-    const auto height = RootNumbers(text, "height");
-    const auto viewBox = RootNumbers(text, "viewBox");
-    if (!width.empty() && !height.empty())
-        size = {width[0], height[0]};
-    else if (viewBox.size() == 4)
-        size = {viewBox[2], viewBox[3]};
     if (const auto borders = RootNumbers(text, "data-slice"); borders.size() == 4)
         slices = Insets{borders[0], borders[1], borders[2], borders[3]};
 
@@ -56,6 +50,18 @@ Svg::Svg(const Sprite& sprite)
         sprite.Check();
     else if (!*this)
         Log::Fault("The sprite \"{}\" has no size", sprite.Path());
+}
+
+Vec2 Svg::SizeOf(std::string_view text)
+{
+    const auto width = RootNumbers(text, "width");
+    const auto height = RootNumbers(text, "height");
+    const auto viewBox = RootNumbers(text, "viewBox");
+    if (!width.empty() && !height.empty())
+        return {width[0], height[0]};
+    if (viewBox.size() == 4)
+        return {viewBox[2], viewBox[3]};
+    return {0, 0};
 }
 
 Bitmap Svg::Rasterise(int width) const

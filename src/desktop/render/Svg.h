@@ -20,6 +20,8 @@ class Svg {
 public:
     /// A drawing that is missing or has no size is a fault, and gives one that tests false.
     explicit Svg(const Sprite& sprite);
+    /// The size that the text of a drawing gives itself, zero when it gives none.
+    static Vec2 SizeOf(std::string_view text);
 
     explicit operator bool() const { return size.x > 0 && size.y > 0; }
     /// In canvas units, as are the borders of a nine-sliced one.
