@@ -1,5 +1,6 @@
 #include "desktop/Screenshot.h"
 #include "engine/ui/CameraView.h"
+#include "engine/ui/Slider.h"
 #include "engine/world/Camera.h"
 #include "scenes/models/Shapes.h"
 #include "support/Testing.h"
@@ -84,6 +85,31 @@ TEST(Renderer, DrawsFillsSlicesClipsAndTextInOneCall)
     EXPECT_EQ(CountInRow(shot, 375, Red), 40);
     for (const Color color : {colors::White, Green, Blue})
         EXPECT_GT(CountInRow(shot, 500, color), 15);
+}
+
+TEST(Renderer, DrawsTheControlsThatAGroupHoldsInGreysUntilItLetsGo)
+{
+    Driver stage = SmallStage();
+    Object& canvas = AddCanvas();
+    auto& group = canvas.Add<CanvasGroup>();
+    group.interactable = false;
+    Object& button = AddGraphic<Button>(canvas, {0, 0}, {360, 200}).Owner();
+    AddGraphic<Image>(button, {0, 0}, {360, 200}).color = Red;
+    AddGraphic<Image>(canvas, {360, 0}, {360, 200}).color = Red;
+    AddGraphic<Image>(canvas, {0, 300}, {360, 200}).color = Red;
+    AddGraphic<Slider>(canvas, {0, 300}, {360, 200}).interactable = false;
+    stage.Frames(1);
+
+    Screenshot shot;
+    shot.Take();
+    const Color held = shot.PixelAt(90, 50);
+    EXPECT_TRUE(held.r == held.g && held.g == held.b && held.r > Red.g) << "the button and what it holds";
+    EXPECT_EQ(shot.PixelAt(270, 50), Red) << "what is not a control";
+    EXPECT_EQ(shot.PixelAt(90, 200), Red) << "a control that is only a display";
+    group.interactable = true;
+    stage.Frames(1);
+    shot.Take();
+    EXPECT_EQ(shot.PixelAt(90, 50), Red);
 }
 
 TEST(Renderer, BendsOutlinesAndCullsMeshesAndShowsThemInPanels)

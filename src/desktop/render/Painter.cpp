@@ -212,6 +212,14 @@ float Painter::RasterScale(const Placement& placement) const
 
 void Painter::Add(Polygon polygon, GLuint texture, FlatPaint paint, const Placement& placement)
 {
+    if (placement.isHeld) {
+        // Greys a little lighter than its own shades, as a locked control shows, with the ink still plain.
+        constexpr float Lightening = 0.3f;
+        const float grey = paint.color.r * 0.3f + paint.color.g * 0.59f + paint.color.b * 0.11f;
+        const float shade = grey + (1 - grey) * Lightening;
+        paint.color = {shade, shade, shade, paint.color.a};
+        paint.greyscale = true;
+    }
     paint.color.a *= placement.alpha;
     if (paint.color.a <= 0)
         return;

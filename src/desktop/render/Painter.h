@@ -16,6 +16,7 @@ struct Placement {
     Box clip; ///< Pixels.
     float alpha = 1;
     float depth = 0;
+    bool isHeld = false; ///< Of a control that takes no touch yet: drawn in greys.
 
     /// Pixels to a unit of its own space.
     float Scale() const { return std::max(glm::length(Vec2(toScreen[0])), glm::length(Vec2(toScreen[1]))); }

@@ -160,7 +160,7 @@ void Renderer::DrawInterface(const std::vector<PlacedObject>& interface)
     for (const PlacedObject& placed : interface) {
         if (placed.object->Components().empty() || !ShowsAnything(placed))
             continue;
-        const Placement placement{placed.toScreen, placed.clip, placed.alpha};
+        const Placement placement{placed.toScreen, placed.clip, placed.alpha, 0, placed.isHeld};
         const bool inView = ShowsRectangle(placed) && placement.Scale() > 0;
         for (const auto& component : placed.object->Components()) {
             if (!component->IsRunning())

@@ -41,7 +41,7 @@ private:
 class CanvasGroup final : public Component {
 public:
     float alpha = 1;
-    bool interactable = true; ///< When false, controls inside do not react.
+    bool interactable = true; ///< When false, controls inside do not react, and are drawn in greys.
     bool blocksTouches = true; ///< When false, touches pass through everything inside.
 };
 

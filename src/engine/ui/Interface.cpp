@@ -3,6 +3,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 
@@ -31,7 +32,17 @@ const T* Running(const Object& object)
     return nullptr;
 }
 
-void Place(Object& object, const PlacedObject& parent, Sheet* sheet, std::deque<Sheet>& sheets)
+/// A display that takes no touch of its own, such as a bar, is left as it is.
+bool HasLiveControl(const Object& object)
+{
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const auto* control = dynamic_cast<const Control*>(component.get());
+        return control && control->interactable && control->IsRunning();
+    });
+}
+
+/// `isInHeldGroup`: inside a group that keeps its controls from taking touches.
+void Place(Object& object, const PlacedObject& parent, bool isInHeldGroup, Sheet* sheet, std::deque<Sheet>& sheets)
 {
     if (const auto* canvas = Running<Canvas>(object))
         sheet = &sheets.emplace_back(Sheet{{canvas->sortingLayer, canvas->sortingOrder}, {}});
@@ -45,14 +56,16 @@ void Place(Object& object, const PlacedObject& parent, Sheet* sheet, std::deque<
         if (const auto* group = Running<CanvasGroup>(object)) {
             placed.alpha *= group->alpha;
             placed.takesTouches = placed.takesTouches && group->blocksTouches;
+            isInHeldGroup = isInHeldGroup || !group->interactable;
         }
+        placed.isHeld = placed.isHeld || (isInHeldGroup && HasLiveControl(object));
         sheet->objects.push_back(placed);
         if (Running<Mask>(object))
             placed.clip = placed.clip.Intersection(placed.ScreenBox());
     }
     for (Object* child : object.Children()) {
         if (child->IsActive())
-            Place(*child, placed, sheet, sheets);
+            Place(*child, placed, isInHeldGroup, sheet, sheets);
     }
 }
 
@@ -91,7 +104,7 @@ std::vector<PlacedObject> Interface::Collect()
     toScreen[3] = Vec4(screen / 2.0f, 0, 1);
 
     std::deque<Sheet> sheets;
-    Place(Scenes::World(), {nullptr, toScreen, {}, {{0, 0}, screen}, 1, true}, nullptr, sheets);
+    Place(Scenes::World(), {nullptr, toScreen, {}, {{0, 0}, screen}, 1, true, false}, false, nullptr, sheets);
     std::ranges::stable_sort(sheets, {}, &Sheet::order);
 
     std::vector<PlacedObject> placed;

@@ -12,6 +12,9 @@ struct PlacedObject {
     Box clip; ///< Pixels: what the masks above it leave of the screen.
     float alpha; ///< The product of the groups' alphas.
     bool takesTouches; ///< False inside a group that lets touches through.
+    /// A control, or part of one, that a group keeps from taking touches: it is drawn in greys, so that the player
+    /// sees that it will not answer until it turns to colour.
+    bool isHeld;
 
     /// The pixels that its rectangle covers, before clipping.
     Box ScreenBox() const;

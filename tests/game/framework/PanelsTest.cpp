@@ -2,6 +2,7 @@
 #include "engine/core/Build.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Interface.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/framework/ui/BoxController.h"
 #include "game/framework/ui/InputManager.h"
@@ -159,6 +160,27 @@ TEST_F(Panels, APopupTakesNoPressFromAFingerThatWasBusyWhenItOpened)
     popup.Close();
     popup.Show();
     EXPECT_FALSE(stage.CanTap("Pressed/okBtn")) << "each opening waits for its own rest";
+}
+
+TEST_F(Panels, APopupsControlsLookHeldForJustAsLongAsTheyTakeNoTouch)
+{
+    const auto isHeld = [this](std::string_view target) {
+        const std::vector<PlacedObject> screen = Interface::Collect();
+        const auto placed = std::ranges::find(screen, stage.Find(target), &PlacedObject::object);
+        return placed != screen.end() && placed->isHeld;
+    };
+    Pressed& popup = Pressed::Setup();
+    popup.Show();
+    int heldFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.Frames(1);
+        const bool isTakingTouches = stage.CanTap("Pressed/okBtn");
+        heldFrames += !isTakingTouches;
+        EXPECT_EQ(isHeld("Pressed/okBtn"), !isTakingTouches) << frame;
+        EXPECT_EQ(isHeld("Pressed/okBtn/label"), !isTakingTouches) << frame;
+        EXPECT_FALSE(isHeld("Pressed/title")) << frame;
+    }
+    EXPECT_NEAR(heldFrames, 30, 2) << "half a second";
 }
 
 TEST_F(Panels, ABoxWithoutACanvasBlocksThePanelBehindItWhileItShows)
