@@ -4,6 +4,7 @@
 #include "desktop/Screenshot.h"
 #include "driver/Targets.h"
 #include "engine/ui/Interface.h"
+#include "engine/world/Animator.h"
 #include "game/features/leaderboard/UILeaderBoardReward.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/quests/UIQuiz.h"
@@ -12,6 +13,7 @@
 #include "game/framework/ui/PopupMes.h"
 #include "game/gym/equipment/EquipmentManager.h"
 #include "support/Fight.h"
+#include "support/Gym.h"
 
 #include <set>
 
@@ -386,6 +388,37 @@ void CheckOverlaps()
     }
 }
 
+/// Nothing but flying money, a pointing hand or a popup lies over the trainee's head or hands. Behind the backdrop of a
+/// popup or a screen, what lies over him is the popup's.
+void CheckTraineeInSight(const Driver& game)
+{
+    const std::vector<Box> parts = TraineeHeadAndHands(game);
+    const std::vector<PlacedObject> screen = parts.empty() ? std::vector<PlacedObject>{} : Interface::Collect();
+    const Vec2 size = ThisDevice().screenSize;
+    const auto isBackdrop = [&size](const PlacedObject& placed) {
+        const Box over = placed.ScreenBox().Intersection(placed.clip);
+        return IsDrawn(placed) && over.size.x >= size.x && over.size.y >= size.y;
+    };
+    if (std::ranges::any_of(screen, isBackdrop))
+        return;
+    for (const PlacedObject& placed : screen) {
+        if (!IsDrawn(placed) || IsPassing(*placed.object) || placed.object->FindInParents<BaseBox>())
+            continue;
+        const Box over = UnturnedBox(placed).Intersection(placed.clip);
+        for (const Box& part : parts) {
+            const Box shared = over.Intersection(part);
+            EXPECT_FALSE(shared.size.x > 0 && shared.size.y > 0) << TargetOf(*placed.object) << " covers the trainee";
+        }
+    }
+}
+
+/// A headless game poses nobody it does not draw; the trainee must be where a player would see him.
+void PoseTrainee(Driver& game)
+{
+    if (Object* model = game.Find("Trainee/Model"))
+        model->Require<Animator>().alwaysPose = true;
+}
+
 class Tour : public testing::TestWithParam<Trip> { };
 
 TEST_P(Tour, EveryStopFitsEveryDisplay)
@@ -401,9 +434,11 @@ TEST_P(Tour, EveryStopFitsEveryDisplay)
             SCOPED_TRACE(stop.name + " at " + display.Name());
             for (const Move& move : stop.way)
                 ASSERT_NO_FATAL_FAILURE(move(game));
+            PoseTrainee(game);
             game.Wait(stop.settle);
             CheckLayout(game);
             CheckOverlaps();
+            CheckTraineeInSight(game);
 
             // The last display is the widest, and sees the most.
             if (!folder && !(stop.isHeavy && &display == std::end(Displays) - 1))

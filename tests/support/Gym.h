@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Interface.h"
 #include "support/Progress.h"
 #include "support/Testing.h"
 
@@ -15,6 +16,14 @@ double TakeEarnings(Driver& game, int gymLoads = 1);
 void EnterGym(Driver& game);
 /// A game that has just reached the gym.
 Driver InGym(const Progress& progress = {}, DriverOptions options = {});
+
+/// The pixels, from the screen's lower left, that the trainee's head and each of its hands cover as the gym's camera
+/// shows them; none before the gym is built.
+std::vector<Box> TraineeHeadAndHands(const Driver& game);
+
+/// The pixels that a placed object's rectangle covers, taken as if it were not turned: what spins or rocks in the
+/// interface, such as rays, is round.
+Box UnturnedBox(const PlacedObject& placed);
 
 /// Lets the rewarded ad that is showing run to its end, and closes it. False when none is showing.
 bool WatchAd(Driver& game);

@@ -2,6 +2,7 @@
 #include "game/features/main/UIMainScreen.h"
 #include "game/gym/boosters/ItemBooster.h"
 #include "game/gym/boosters/ItemRewardAds.h"
+#include "game/gym/boosters/OfferLane.h"
 #include "game/gym/boosters/UiBooster.h"
 #include "game/gym/boosters/UiRewardAdsMoney_v2.h"
 #include "scenes/gym/GymScene.h"
@@ -49,21 +50,28 @@ ItemBooster& AddCountdown(Object& bar, std::string name, TypeBooster type)
     return countdown;
 }
 
-constexpr float OfferSide = 112;
-constexpr float OfferGlow = 170; ///< The rays behind it.
+constexpr float OfferSide = 100;
+constexpr float OfferGlow = 130; ///< The rays behind it.
+constexpr float OfferReach = 144; ///< Its widest and tallest, words included, as its wobble tilts it.
 
-/// To and fro over the trainee's head, in the lane between the side columns and below the booster bar, so that an
-/// offer, rays and all, crosses no control and no edge of the screen.
-Object& AddFlightPath(Object& parent)
+/// Between the side columns, below the balance and above the register, less the booster bar, the FIGHT button and the
+/// ad button, so that an offer, rays and all, crosses no control and no edge of the screen. Within that the lane keeps
+/// the offers clear of the trainee.
+Object& AddFlightPath(Object& parent, std::vector<Ref<Object>> controls)
 {
-    constexpr float Margin = OfferGlow / 2 + 4;
-    constexpr float Top = 216 + Margin; // The booster bar's lower edge.
-    constexpr float Height = 200;
-    Object& path = Node(parent, "posMoveCanvas", TopStrip(Top + Height / 2, Height, SideColumnReach + Margin));
+    constexpr float Gap = 4;
+    constexpr float BalanceFoot = 128; // The lower edge of the rate under the balance, from the top.
+    constexpr float RegisterTop = ExercisePanelHeight + 50 + 46; // From the bottom.
+    Object& room = Node(
+        parent, "offerRoom", Fill(SideColumnReach + Gap, BalanceFoot + Gap, SideColumnReach + Gap, RegisterTop + Gap));
+    auto& lane = room.Add<OfferLane>();
+    lane.offerSize = Vec2(OfferReach);
+    lane.keepOff = std::move(controls);
+    lane.lane = Node(room, "posMoveCanvas");
     for (const Vec2 point : {Vec2{0, 0.75f}, {0.3f, 0.3f}, {0.66f, 0.95f}, {0.9f, 0.25f}, {0.32f, 0.98f}, {0.12f, 0},
              {0.45f, 1}, {0.8f, 0.4f}, {1, 0.8f}})
-        Node(path, "point", At(point, {0, 0}, {0, 0}));
-    return path;
+        Node(*lane.lane, "point", At(point, {0, 0}, {0, 0}));
+    return *lane.lane;
 }
 
 ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& target)
@@ -78,12 +86,12 @@ ItemRewardAds& AddOffer(Object& parent, TypeBooster type, Object& path, Object& 
 
     Object& body = Wobble(Node(object, "body"));
     Rays(body, Size(OfferGlow, OfferGlow));
-    Disc(body, "disc", 104, look.tone.face);
-    Icon(body, "icon", look.icon, Center(0, 4, 64, 64));
-    Text(body, "caption", look.caption, Outlined(23), Bottom(0, 8, 150, 28));
-    offer.txtReward = Text(body, "txtReward", "", Outlined(26, Yellow.face), Bottom(0, -19, 120, 30));
-    Icon(body, "ad", "icons/ad", TopRight(12, 14, 42, 42));
-    offer.iconVip = Icon(body, "iconVip", "icons/crown", TopRight(12, 12, 58, 58)).Owner();
+    Disc(body, "disc", 92, look.tone.face);
+    Icon(body, "icon", look.icon, Center(0, 10, 50, 50));
+    Text(body, "caption", look.caption, Outlined(21), Bottom(0, 20, 116, 24));
+    offer.txtReward = Text(body, "txtReward", "", Outlined(24, Yellow.face), Bottom(0, -2, 110, 26));
+    Icon(body, "ad", "icons/ad", TopRight(10, 12, 38, 38));
+    offer.iconVip = Icon(body, "iconVip", "icons/crown", TopRight(10, 10, 52, 52)).Owner();
     offer.handSuggest = Hidden(TappingHand(object, "handSuggest"));
     return offer;
 }
@@ -121,7 +129,7 @@ void AddBoosters(GameUIManager& manager, UIMainScreen& main)
     boosters.itemSpeed = AddCountdown(bar, "itemSpeed", TypeBooster::Speed);
     boosters.itemX2Income = AddCountdown(bar, "itemX2Income", TypeBooster::Income);
 
-    Object& path = AddFlightPath(panel.Owner());
+    Object& path = AddFlightPath(panel.Owner(), {bar, main.fightBtn->Owner(), main.adsDollar});
     for (const TypeBooster type : {TypeBooster::Speed, TypeBooster::Income, TypeBooster::Autotap})
         boosters.rewardAds.emplace_back(AddOffer(panel.Owner(), type, path, bar));
 }

@@ -1,9 +1,11 @@
 #include "support/Gym.h"
 
+#include "engine/world/Animator.h"
 #include "game/data/save/DataManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/gym/boosters/ItemBooster.h"
+#include "game/gym/boosters/UiBooster.h"
 #include "game/gym/income/CharacterIdle.h"
 
 namespace liftora {
@@ -50,6 +52,57 @@ TEST(Boosters, AreNeitherExtendedNorUsedUpWhileAwayAndEndWithTheIdleState)
     GameStateManager::None();
     EXPECT_FALSE(*CharacterIdle::isX2Speed);
     EXPECT_EQ(game.Count("ItemBooster"), 0);
+}
+
+/// The pixels that the offer in flight covers, rays and all; empty while none flies.
+Box OfferOnScreen(const Driver& game)
+{
+    const Object* offer = game.Find("ItemRewardAds");
+    Box covered;
+    for (const PlacedObject& placed : offer ? Interface::Collect() : std::vector<PlacedObject>{}) {
+        const auto* graphic = placed.object->Get<Graphic>();
+        if (!placed.object->IsInside(*offer) || !graphic || graphic->color.a * placed.alpha < 0.05f)
+            continue;
+        const Box box = UnturnedBox(placed);
+        const Vec2 least = covered.IsEmpty() ? box.min : glm::min(covered.min, box.min);
+        covered = {least, (covered.IsEmpty() ? box.Max() : glm::max(covered.Max(), box.Max())) - least};
+    }
+    return covered;
+}
+
+TEST(Boosters, FlyClearOfTheTraineesHeadAndHandsInEveryExerciseAtEveryShape)
+{
+    constexpr double Settle = 6.5; ///< Seconds for the lane to learn a new exercise.
+    constexpr double Flight = 4;
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {720, 1560}, {960, 1280}}) {
+        for (const bool hasBanner : {true, false}) {
+            const std::string remote = fmt::format(
+                R"({{"on_banner": {}, "time_booster_fly": {}, "time_booster_delay": 1000}})", hasBanner, Flight);
+            Driver game = InGym({.customer = 9}, {.screenSize = size, .remoteJson = remote});
+            // A headless game poses nobody it does not draw.
+            game.Find("Trainee/Model")->Require<Animator>().alwaysPose = true;
+            for (int index = 0; index < DataManager::ExercisesAsset().Count(); ++index) {
+                ExerciseData& exercise = DataManager::ExercisesAsset().At(index);
+                SCOPED_TRACE(
+                    fmt::format("{} at {}x{}{}", exercise.id, size.x, size.y, hasBanner ? " with the banner" : ""));
+                PostEvent(EventID::OnChangeExercies, exercise);
+                game.Wait(Settle);
+                game.Find("UiBooster")->Require<UiBooster>().ShowItem(TypeBooster::Income);
+                int covered = 0, seen = 0;
+                for (double flown = 0; flown < Flight; flown += 1.0 / 20) {
+                    game.Frames(3);
+                    const Box offer = OfferOnScreen(game);
+                    seen += !offer.IsEmpty();
+                    for (const Box& part : TraineeHeadAndHands(game)) {
+                        const Box shared = offer.Intersection(part);
+                        covered += shared.size.x > 0 && shared.size.y > 0;
+                    }
+                }
+                EXPECT_GT(seen, 0);
+                EXPECT_EQ(covered, 0);
+            }
+        }
+    }
 }
 
 TEST(AdDollars, PayTenTicksAndThenStayAwayForAWhile)

@@ -6,6 +6,7 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/util/Util.h"
 #include "game/gym/boosters/ItemBooster.h"
+#include "game/gym/boosters/OfferLane.h"
 #include "game/services/ads/MaxManager.h"
 #include "game/services/analytics/GameTracking.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
@@ -19,6 +20,20 @@ constexpr float ArrivedScale = 0.35f;
 
 } // namespace
 
+void ItemRewardAds::Awake()
+{
+    if (auto* lane = posMoveCanvas->Parent() ? posMoveCanvas->Parent()->Get<OfferLane>() : nullptr)
+        lane->onMoved.Add(this, &ItemRewardAds::Reroute);
+}
+
+std::vector<Vec3> ItemRewardAds::PathPoints() const
+{
+    std::vector<Vec3> path;
+    for (const Object* point : posMoveCanvas->Children())
+        path.push_back(point->Position());
+    return path;
+}
+
 void ItemRewardAds::OnEnable()
 {
     iconVip->SetActive(VipState::IsVipHeld(VipType::VipMonth));
@@ -30,9 +45,7 @@ void ItemRewardAds::StartMove()
         DailyLoginManager::IsTrialVipBenefit() && DailyLoginManager::CurrentVipTrialType() == VipType::VipMonth);
     GameTracking::LogEventAdsRewardOffer(Name(typeItem));
 
-    std::vector<Vec3> path;
-    for (const Object* point : posMoveCanvas->Children())
-        path.push_back(point->Position());
+    std::vector<Vec3> path = PathPoints();
     SetActive(true);
     Owner().SetLocalScale(1);
     Owner().SetPosition(path.at(0));
@@ -41,6 +54,16 @@ void ItemRewardAds::StartMove()
     const auto flightTime = float(BoosterConfig::TimeMovePathItemAds());
     tween::Path(Owner(), std::move(path), flightTime).Eased(Ease::Linear).RealTime();
     endOfFlight = AfterReal(flightTime, [] { PostEvent(EventID::OnCompleteMovePath); });
+    flightEnds = Time::Elapsed(TimeBase::Real) + flightTime;
+}
+
+void ItemRewardAds::Reroute()
+{
+    const auto left = float(flightEnds - Time::Elapsed(TimeBase::Real));
+    if (!IsRunning() || grantAnimation || !endOfFlight || left <= 0)
+        return;
+    tween::Kill(Owner());
+    tween::Path(Owner(), PathPoints(), left).Eased(Ease::Linear).RealTime();
 }
 
 void ItemRewardAds::StopMove()

@@ -21,7 +21,11 @@ public:
     void itemClick();
 
 private:
+    void Awake() override;
     void OnEnable() override;
+    std::vector<Vec3> PathPoints() const;
+    /// Flies on from where it is, through the path as it now lies, for what is left of its flight.
+    void Reroute();
 
     void Earn();
     void Grant();
@@ -30,6 +34,7 @@ private:
     Task endOfFlight;
     Task grantAnimation;
     bool isOwed = false;
+    double flightEnds = 0; ///< Seconds of real time.
 };
 
 } // namespace liftora
