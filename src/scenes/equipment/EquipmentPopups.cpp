@@ -89,19 +89,15 @@ ItemEquipment& AddTile(UIEquipment& popup, Object& card, int id)
     return tile;
 }
 
-/// Dims and blocks everything around the first tile.
-void AddGuide(UIEquipment& popup, Object& card)
+/// Dims and blocks everything but the first tile, which is lifted above the shade, whole, corners and badge and all.
+void AddGuide(UIEquipment& popup, Object& card, ItemEquipment& first)
 {
-    constexpr float Far = 3000;
-    const Place hole = TilePlace(0);
-    Object& blocker = Node(card, "blockRaycast", hole);
-    const auto cover = [&](Place place) { place.ApplyTo(Backdrop(blocker, "shade", 0.55f).Owner()); };
-    cover(Top(0, -Far / 2, 2 * Far, Far));
-    cover(Bottom(0, -Far / 2, 2 * Far, Far));
-    cover(Left(-Far / 2, 0, Far, hole.sizeDelta.y));
-    cover(Right(-Far / 2, 0, Far, hole.sizeDelta.y));
-    popup.blockRaycast = Hidden(blocker);
-    popup.tutFocus = Hidden(TappingHand(card, "tutFocus", hole));
+    popup.blockRaycast = Hidden(Backdrop(card, "blockRaycast", 0.55f).Owner());
+    auto& lift = first.Owner().Add<Canvas>();
+    lift.SetEnabled(false);
+    popup.litTile = lift;
+    // Pointing up at the tile from below, so that its name and count stay in sight.
+    popup.tutFocus = Hidden(TappingHand(first.Owner(), "tutFocus", Bottom(24, -10, 0, 0)));
 }
 
 void BuildEquipment(UIEquipment& popup)
@@ -113,7 +109,7 @@ void BuildEquipment(UIEquipment& popup)
     for (int id = 0; id < EquipmentManager::ItemsPerType; ++id)
         popup.listItemEquipments.emplace_back(AddTile(popup, card, id));
     popup.closeBtn = CloseButton(card);
-    AddGuide(popup, card);
+    AddGuide(popup, card, *popup.listItemEquipments.front());
     popup.popupPos = Node(card, "popupPos", Fill(12, 452, 12, 22));
 }
 

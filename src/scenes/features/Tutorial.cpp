@@ -43,11 +43,12 @@ UIAnimation& PointingTip(Object& tips, std::string name, std::string text, std::
     auto& pointer = root.Add<TipPointer>();
     pointer.findTarget = std::move(findTarget);
     pointer.look = Node(root, "look");
-    pointer.frame = Pulse(Icon(*pointer.look, "tutObject", "ui/focus", Size(0, 0)).Owner(), 0.04f, 0.7f);
+    Object& marker = Node(*pointer.look, "tutObject", Size(0, 0));
+    pointer.frame = Pulse(Icon(marker, "frame", "ui/focus", Size(0, 0)).Owner(), 0.04f, 0.7f);
     pointer.bubble = Bubble(*pointer.look, std::move(text));
     pointer.hand = TappingHand(*pointer.look, "hand");
     pointer.element = root.Add<TutElement>();
-    pointer.element->tutObject = pointer.frame;
+    pointer.element->tutObject = marker;
     return panel;
 }
 

@@ -1,3 +1,5 @@
+#include "driver/Targets.h"
+#include "engine/ui/Interface.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/main/TipPointer.h"
 #include "game/features/main/TutElement.h"
@@ -111,6 +113,67 @@ TEST(Tutorial, AFeatureTipYieldsToPopupsAndEndsAtItsButton)
     game.Wait(0.3);
     EXPECT_TRUE(FollowTip(game));
     EXPECT_FALSE(UITutorial::IsShowTut() || game.Find("uiTapSkinBtn"));
+}
+
+/// The screen boxes of what is drawn inside `tree`, in drawing order, with their place in it.
+std::vector<std::pair<std::size_t, Box>> DrawnIn(const std::vector<PlacedObject>& screen, const Object& tree)
+{
+    std::vector<std::pair<std::size_t, Box>> drawn;
+    for (std::size_t index = 0; index < screen.size(); ++index) {
+        const PlacedObject& placed = screen[index];
+        const auto* graphic = placed.object->Get<Graphic>();
+        if (placed.object->IsInside(tree) && graphic && graphic->IsRunning() && placed.alpha * graphic->color.a > 0)
+            drawn.emplace_back(index, placed.ScreenBox());
+    }
+    return drawn;
+}
+
+bool Overlap(const Box& a, const Box& b)
+{
+    const Box shared = a.Intersection(b);
+    return shared.size.x > 1 && shared.size.y > 1;
+}
+
+bool Contains(const Box& outer, const Box& inner)
+{
+    constexpr float Rounding = 0.5f; // Pixels.
+    return glm::all(glm::greaterThanEqual(inner.min + Rounding, outer.min))
+        && glm::all(glm::lessThanEqual(inner.Max() - Rounding, outer.Max()));
+}
+
+TEST(Tutorial, ATipLightsItsControlWholeBadgeAndIconIncluded)
+{
+    {
+        Driver game = InGym({.level = 3, .tutorialStep = 2}, {.remoteJson = R"({"openAds_ShowOnStart": false})"});
+        ASSERT_TRUE(game.WaitUntil([&game] { return game.Find("uiTabBtnFight/frame"); }));
+        game.Find("UIMainScreen/fightBtn/notiFighting")->SetActive(true);
+        game.Wait(0.2);
+        const std::vector<PlacedObject> screen = Interface::Collect();
+        const Box frame = DrawnIn(screen, *game.Find("uiTabBtnFight/frame")).at(0).second;
+        for (const auto& [index, part] : DrawnIn(screen, *game.Find("UIMainScreen/fightBtn")))
+            EXPECT_TRUE(Contains(frame, part)) << TargetOf(*screen[index].object) << " sticks out of the frame";
+    }
+    // The first visit to the equipment lights its first tile above the shade, as it is.
+    Driver game = InGym({.customer = 2, .level = 9});
+    ASSERT_TAP(game, "UIMainScreen/equipmentBtn");
+    game.Wait(0.6);
+    const std::vector<PlacedObject> screen = Interface::Collect();
+    const Object& tile = *game.Find("ItemEquipment[0]");
+    const auto lit = DrawnIn(screen, tile);
+    const std::size_t shade = DrawnIn(screen, *game.Find("UIEquipment/blockRaycast")).at(0).first;
+    ASSERT_GT(lit.size(), 3u);
+    for (const auto& [index, part] : lit) {
+        EXPECT_LT(shade, index) << TargetOf(*screen[index].object) << " is in the shade";
+        for (std::size_t above = index + 1; above < screen.size(); ++above) {
+            Object& other = *screen[above].object;
+            if (!other.IsInside(tile) && other.Get<Graphic>() && Overlap(screen[above].ScreenBox(), part))
+                ADD_FAILURE() << TargetOf(other) << " covers " << TargetOf(*screen[index].object);
+        }
+    }
+    for (const char* shaded : {"ItemEquipment[1]/btn", "UIEquipment/closeBtn"})
+        EXPECT_FALSE(game.CanTap(shaded)) << shaded;
+    ASSERT_TAP(game, "ItemEquipment[0]/btn");
+    EXPECT_FALSE(game.Find("UIEquipment/blockRaycast"));
 }
 
 TEST(HintHand, ShowsAfterIdlingButNotDuringATip)

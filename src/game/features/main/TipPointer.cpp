@@ -90,9 +90,13 @@ void TipPointer::Update()
         TakeTurn(target && IsReachable(*target));
         isSideDue = true;
     }
-    const bool isShown = showing.Get() == this && element->targetObject;
-    look->SetActive(isShown);
-    if (isShown)
+    look->SetActive(showing.Get() == this && element->targetObject);
+}
+
+void TipPointer::LateUpdate()
+{
+    // Once the control's own animations have moved it this frame.
+    if (look->IsActive() && element->targetObject)
         Arrange(*element->targetObject);
 }
 
@@ -104,12 +108,34 @@ void TipPointer::TakeTurn(bool wantsToShow)
         showing = nullptr;
 }
 
+Box TipPointer::DrawnExtent(Object& target) const
+{
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const Graphic* graphic : target.AllInChildren<Graphic>()) {
+        if (!graphic->IsRunning())
+            continue;
+        Object& part = graphic->Owner();
+        const Box bounds = part.Rect().Bounds();
+        for (const Vec2 corner :
+            {bounds.min, bounds.Max(), {bounds.min.x, bounds.Max().y}, {bounds.Max().x, bounds.min.y}}) {
+            const Vec2 point(look->ToLocal(part.ToWorld(Vec3(corner, 0))));
+            least = glm::min(least, point);
+            most = glm::max(most, point);
+        }
+    }
+    return least.x <= most.x ? Box{least, most - least} : Box{};
+}
+
 void TipPointer::Arrange(Object& target)
 {
     const Box room = look->Rect().Bounds();
-    const Vec2 center = look->ToLocal(target.Rect().WorldCenter());
-    const Vec2 size = target.Rect().Size() + 2 * FrameMargin;
+    // Around all that the control draws, such as an icon or a badge that stands out of it, not only its rectangle.
+    const Box drawn = DrawnExtent(target);
+    const Vec2 middle(look->ToLocal(target.Rect().WorldCenter()));
+    const Vec2 center = drawn.IsEmpty() ? middle : drawn.Center();
+    const Vec2 size = (drawn.IsEmpty() ? target.Rect().Size() : drawn.size) + 2 * FrameMargin;
     frame->Rect().SetSizeDelta(size);
+    frame->Rect().SetAnchoredPosition(center - middle); // The element keeps the frame's holder on the middle.
 
     // The hand comes from below and from the right, unless an edge of the screen is in the way.
     const Vec2 side{center.x + HandRoom > room.Max().x ? -1 : 1, center.y - HandRoom < room.min.y ? -1 : 1};

@@ -18,7 +18,7 @@ public:
     /// Optional: told of each control that the tip comes to point at.
     Callback<Object&> onTarget;
 
-    Ref<TutElement> element; ///< Keeps the frame on the control.
+    Ref<TutElement> element; ///< Keeps the frame's holder on the control's middle.
     Ref<Object> look; ///< Holds the three parts below.
     Ref<Object> frame;
     Ref<Object> hand;
@@ -30,8 +30,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void LateUpdate() override;
     void TakeTurn(bool wantsToShow);
     void Arrange(Object& target);
+    /// What the target and everything inside it draw, in the space of `look`.
+    Box DrawnExtent(Object& target) const;
 
     static inline Ref<TipPointer> showing;
 

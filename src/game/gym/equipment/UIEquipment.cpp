@@ -126,6 +126,11 @@ void UIEquipment::ShowGuide(bool show)
 {
     tutFocus->SetActive(show);
     blockRaycast->SetActive(show);
+    // Just above the popup's own drawing, wherever the stack has put that.
+    const Canvas& own = Owner().Require<Canvas>();
+    litTile->sortingLayer = own.sortingLayer;
+    litTile->sortingOrder = own.sortingOrder + 1;
+    litTile->SetEnabled(show);
 }
 
 } // namespace liftora

@@ -60,6 +60,8 @@ public:
     Ref<Button> rightBtn, leftBtn, closeBtn;
     Ref<Label> nameTxt;
     Ref<Object> tutFocus, blockRaycast; ///< Guide the first visit.
+    /// On the first tile: while the guide shows, it lifts the tile above the shade, so that it shows as it is.
+    Ref<Canvas> litTile;
 
     /// Puts this customer in the preview.
     void ReloadModel(int id);
