@@ -171,7 +171,7 @@ void MeshPass::AddStreamed(const MeshRenderer& renderer, std::span<const float> 
                 normal = Lerp(normal, second.normalToWorld * vertex.normal, vertex.secondWeight);
             }
             vertices.push_back({position, normal, vertex.uv, gl::Pack(vertex.color * material.color),
-                FinishOf(material) * Vec4(vertex.outline, 1, 1, vertex.outline)});
+                FinishOf(material) * Vec4(vertex.outline, 1, 1, vertex.outline * vertex.crease)});
         }
 
         const auto copy = [&](gl::Range range, std::vector<std::uint32_t>& to) {

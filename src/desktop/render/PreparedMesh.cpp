@@ -45,7 +45,7 @@ const ToonGeometry& PreparedMesh::Resident()
         vertices.reserve(mesh.vertices.size());
         for (const Vertex& vertex : mesh.vertices)
             vertices.push_back({vertex.position, vertex.normal, vertex.uv, gl::Pack(vertex.color),
-                {vertex.outline, 1, 1, vertex.outline}});
+                {vertex.outline, 1, 1, vertex.outline * vertex.crease}});
         resident.emplace().Fill(vertices, indices, GL_STATIC_DRAW);
     }
     return *resident;

@@ -15,6 +15,7 @@ struct Vertex {
     Vec2 uv{0}; ///< From the texture's top left.
     Color color;
     float outline = 1; ///< Scales the material's outline here.
+    float crease = 1; ///< Scales, with `outline`, the ink where the surface turns from the eye here.
     std::array<std::uint8_t, 2> bones{};
     float secondWeight = 0; ///< The share of the second bone; the first has the rest.
 };

@@ -5,6 +5,7 @@
 #include "scenes/figure/FigureModel.h"
 #include "scenes/figure/clips/Exercises.h"
 #include "scenes/figure/machines/Machines.h"
+#include "scenes/figure/meshes/Build.h"
 #include "scenes/figure/meshes/Meshes.h"
 #include "support/Gym.h"
 
@@ -86,6 +87,31 @@ TEST(Figure, InksTheEdgesOfItsLimbsButLeavesItsMachineClean)
             EXPECT_EQ(material->creases, !isMachine) << part->Key();
     }
     EXPECT_GT(figureParts, 0);
+}
+
+TEST(Figure, InksNoSeamWhereItsPartsMeet)
+{
+    const Mesh body = MakeGarment({meshes::Body}, Detail::High);
+    // The nearest point of the body to each place, with whether it is inked where it turns from the eye.
+    const auto creaseNear = [&body](Vec3 place) {
+        const auto nearest = std::ranges::min_element(
+            body.vertices, {}, [place](const Vertex& vertex) { return glm::distance(vertex.position, place); });
+        return nearest->crease;
+    };
+    const struct {
+        const char* where;
+        Vec3 place;
+        float crease;
+    } places[]{
+        {"under the chin, on the neck", {0, rig::HeadCenter.y - rig::HeadRadii.y, 0}, 0},
+        {"round the ear", {0.27f, 1.66f, 0.01f}, 0},
+        {"the crown", rig::HeadCenter + Vec3(0, rig::HeadRadii.y, 0), 1},
+        {"the fist", rig::RestPosition(rig::HandR) - Vec3(0, 0.05f, 0), 1},
+        {"outside the elbow", rig::RestPosition(rig::ForearmR) + Vec3(0.06f, 0, 0), 1},
+        {"the knee", rig::RestPosition(rig::ShinR) + Vec3(0, 0, 0.08f), 1},
+    };
+    for (const auto& [where, place, crease] : places)
+        EXPECT_EQ(creaseNear(place), crease) << where;
 }
 
 TEST(Figure, HasTheArtThatTheCatalogsName)

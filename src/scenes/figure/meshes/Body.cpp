@@ -52,13 +52,14 @@ Shape Smile(const Build& build)
 
 Shape HeadAndFace(const Build& build)
 {
-    Shape head = Blob(HeadRadii, HeadSquareness, build.Sides(22, 12)).At(HeadCenter).Texel(swatch::Main);
-    head
-        += Blob({0.04f, 0.06f, 0.045f}, 2, build.Sides(10, 5)).At({0.29f, 1.66f, 0.01f}).Texel(swatch::Main).Mirrored();
-    head += Blob({0.042f, 0.034f, 0.04f}, 2, build.Sides(10, 5))
-                .At(OnFace(0, 1.615f))
-                .Texel(swatch::Trim)
-                .Outline(build.FineLine(0.4f));
+    const Shape skull = Blob(HeadRadii, HeadSquareness, build.Sides(22, 12)).At(HeadCenter).Texel(swatch::Main);
+    const Shape ears
+        = Blob({0.04f, 0.06f, 0.045f}, 2, build.Sides(10, 5)).At({0.29f, 1.66f, 0.01f}).Texel(swatch::Main).Mirrored();
+    const Shape nose = Blob({0.042f, 0.034f, 0.04f}, 2, build.Sides(10, 5))
+                           .At(OnFace(0, 1.615f))
+                           .Texel(swatch::Trim)
+                           .Outline(build.FineLine(0.4f));
+    Shape head = Joined({skull, ears, nose});
     head.Bone(Head);
 
     Shape brow = Spot(build, {0.072f, 0.021f}, 0.004f, 0x3a2530);
@@ -88,7 +89,7 @@ Shape Torso(const Build& build)
                            vertex.secondWeight = share;
                        });
     }
-    return (torso += muscles.Mirrored()).Texel(swatch::Main);
+    return Joined({torso, muscles.Mirrored()}).Texel(swatch::Main);
 }
 
 Shape Arm(const Build& build)
@@ -144,10 +145,7 @@ Shape Leg(const Build& build)
 
 Shape Body(const Build& build)
 {
-    Shape body = Torso(build);
-    body += HeadAndFace(build);
-    body += BothSides(Arm(build));
-    return body += BothSides(Leg(build));
+    return Joined({Torso(build), HeadAndFace(build), BothSides(Arm(build)), BothSides(Leg(build))});
 }
 
 } // namespace liftora::meshes

@@ -32,8 +32,72 @@ Mesh MakeGarment(const std::vector<ShapeMaker>& parts, Detail detail)
         growth.positions.push_back(huge.vertices.at(i).position - mesh.vertices[i].position);
         growth.normals.push_back(huge.vertices[i].normal - mesh.vertices[i].normal);
     }
+    // Parts meet in other places as the muscles grow: a point that is at a seam in any build has no ink.
+    constexpr float Middling = 0.5f;
+    const Mesh middling = make(Middling);
+    for (const Mesh* other : {&huge, &middling}) {
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+            mesh.vertices[i].crease = std::min(mesh.vertices[i].crease, other->vertices.at(i).crease);
+    }
     mesh.bindPoses = rig::BindPoses();
     return mesh;
+}
+
+namespace {
+
+/// The bones that move the vertex.
+std::vector<int> BonesOf(const Vertex& vertex)
+{
+    std::vector<int> bones{vertex.bones[0]};
+    if (vertex.secondWeight > 0)
+        bones.push_back(vertex.bones[1]);
+    return bones;
+}
+
+/// Whether the two follow the same bone, or a bone and its parent.
+bool AreNextTo(const Vertex& a, const Vertex& b)
+{
+    for (const int one : BonesOf(a)) {
+        for (const int other : BonesOf(b)) {
+            if (one == other || rig::ParentOf(rig::Bone(one)) == other || rig::ParentOf(rig::Bone(other)) == one)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Shape Joined(const std::vector<Shape>& parts)
+{
+    // A point is at a seam when it lies inside another part, or this close outside it, as the surface of that part
+    // at its nearest point tells. Further away than `Search`, that point is too far to say.
+    constexpr float SeamReach = 0.03f;
+    constexpr float Search = 0.12f; // Twice the widest spacing of a part's points.
+    std::vector<Shape> marked = parts;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        for (Vertex& vertex : marked[part].vertices) {
+            for (std::size_t other = 0; other < parts.size() && vertex.crease > 0; ++other) {
+                if (other == part)
+                    continue;
+                const Vertex* nearest = nullptr;
+                float distance = Search;
+                for (const Vertex& near : parts[other].vertices) {
+                    const float apart = glm::distance(near.position, vertex.position);
+                    if (apart < distance && AreNextTo(vertex, near)) {
+                        nearest = &near;
+                        distance = apart;
+                    }
+                }
+                if (nearest && glm::dot(vertex.position - nearest->position, nearest->normal) < SeamReach)
+                    vertex.crease = 0;
+            }
+        }
+    }
+    Shape joined;
+    for (const Shape& part : marked)
+        joined += part;
+    return joined;
 }
 
 Shape BothSides(const Shape& right)

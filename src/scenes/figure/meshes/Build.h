@@ -29,6 +29,10 @@ Mesh MakeGarment(const std::vector<ShapeMaker>& parts, Detail detail);
 /// The shape, made for the right side, together with its twin on the left bones.
 Shape BothSides(const Shape& right);
 
+/// Joins parts of one figure. Where a part meets another on the same or the next bone, as the head does the neck,
+/// neither inks its turn from the eye: that is a seam, not an edge of the figure.
+Shape Joined(const std::vector<Shape>& parts);
+
 /// A limb or sleeve hanging from `top`: a profile of (radius, distance down), from the top. The coarse one keeps only
 /// the ends and every other point.
 Shape Hanging(const Build& build, Vec3 top, std::vector<Vec2> profile);
