@@ -48,10 +48,13 @@ Mat4 Camera::Projection(float aspect) const
 
 Vec3 Camera::WorldToScreen(Vec3 point) const
 {
-    const Device& device = ThisDevice();
-    const Vec4 clip = Projection(device.Aspect()) * (View() * Vec4(point, 1));
+    return ClipToScreen(Projection(ThisDevice().Aspect()) * (View() * Vec4(point, 1)));
+}
+
+Vec3 Camera::ClipToScreen(Vec4 clip)
+{
     const Vec2 centred = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
-    return {(centred + 1.0f) * 0.5f * Vec2(device.screenSize), clip.w};
+    return {(centred + 1.0f) * 0.5f * Vec2(ThisDevice().screenSize), clip.w};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 pixels, float depth) const

@@ -1,8 +1,11 @@
 #include "game/gym/boosters/OfferLane.h"
 
+#include "engine/device/Device.h"
 #include "engine/world/Camera.h"
 #include "game/framework/events/EventDispatcher.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -13,6 +16,7 @@ namespace {
 /// begins a window of its own, so that the latest window alone always shows what the trainee does now.
 constexpr float Window = 3; ///< Seconds of real time.
 constexpr float Clearance = 2; ///< Canvas units between an offer and what it keeps off.
+constexpr float ControlSquare = 8; ///< Canvas units.
 
 Box Union(const Box& a, const Box& b)
 {
@@ -66,42 +70,56 @@ void OfferLane::LateUpdate()
 void OfferLane::Watch()
 {
     const Camera* camera = Camera::Main();
-    if (!camera)
+    const Mat4 hereToWorld = Owner().WorldMatrix();
+    if (!camera || glm::determinant(hereToWorld) == 0)
         return;
     windowLeft -= Time::RealDelta();
     if (windowLeft <= 0)
         BeginWindow();
-    reach[0].resize(parts.size());
+    // Once a frame, for the many points that come into this object's space.
+    const Mat4 toHere = glm::inverse(hereToWorld);
+    const Mat4 toClip = camera->Projection(ThisDevice().Aspect()) * camera->View();
+    const auto here = [&toHere](Vec3 world) { return Vec2(toHere * Vec4(world, 1)); };
+    reach[0].resize(parts.size() + keepOff.size());
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const Part& part = parts[index];
         if (!part.bone)
             continue;
+        // Once for the eight corners: the bone lies deep in the figure.
+        const Mat4 boneToClip = toClip * part.bone->WorldMatrix();
         Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec3 pixels = camera->WorldToScreen(part.bone->ToWorld(part.center + side * part.radii));
-            const Vec2 point(Owner().ToLocal(Canvas::ScreenToWorld(Vec2(pixels))));
+            const Vec3 pixels = Camera::ClipToScreen(boneToClip * Vec4(part.center + side * part.radii, 1));
+            const Vec2 point = here(Canvas::ScreenToWorld(Vec2(pixels)));
             least = glm::min(least, point);
             most = glm::max(most, point);
         }
         reach[0][index] = Union(reach[0][index], {least, most - least});
+    }
+    for (std::size_t index = 0; index < keepOff.size(); ++index) {
+        Object& control = *keepOff[index];
+        const Box bounds = control.Rect().Bounds();
+        const Mat4 toWorld = control.WorldMatrix();
+        const Vec2 a = here(Vec3(toWorld * Vec4(bounds.min, 0, 1)));
+        const Vec2 b = here(Vec3(toWorld * Vec4(bounds.Max(), 0, 1)));
+        // Out to whole squares, and all that a control that pulses or bobs has covered, so that it moves the lane only
+        // now and then.
+        const Vec2 least = glm::floor(glm::min(a, b) / ControlSquare) * ControlSquare;
+        const Vec2 most = glm::ceil(glm::max(a, b) / ControlSquare) * ControlSquare;
+        Box& covered = reach[0][parts.size() + index];
+        covered = Union(covered, {least, most - least});
     }
 }
 
 std::vector<Box> OfferLane::Obstacles(std::size_t windows)
 {
     std::vector<Box> obstacles;
-    const auto add = [&obstacles](const Box& box) {
-        if (!box.IsEmpty())
-            obstacles.push_back({box.min - Clearance, box.size + 2 * Clearance});
-    };
-    for (std::size_t window = 0; window < windows; ++window)
-        std::ranges::for_each(reach.at(window), add);
-    for (const Ref<Object>& control : keepOff) {
-        const Box bounds = control->Rect().Bounds();
-        const Vec2 a(Owner().ToLocal(control->ToWorld(Vec3(bounds.min, 0))));
-        const Vec2 b(Owner().ToLocal(control->ToWorld(Vec3(bounds.Max(), 0))));
-        add({glm::min(a, b), glm::abs(b - a)});
+    for (std::size_t window = 0; window < windows; ++window) {
+        for (const Box& box : reach.at(window)) {
+            if (!box.IsEmpty())
+                obstacles.push_back({box.min - Clearance, box.size + 2 * Clearance});
+        }
     }
     return obstacles;
 }
@@ -109,23 +127,37 @@ std::vector<Box> OfferLane::Obstacles(std::size_t windows)
 std::optional<Box> OfferLane::FreestPlace(const std::vector<Box>& obstacles) const
 {
     // The free rectangles worth trying are bounded by the room's sides and the obstacles'. Of those that the offer
-    // fits, the one that leaves it the longest way to go.
+    // fits, the one that leaves it the longest way to go, and of equals the first in the order of their edges.
     const Box room = Owner().Rect().Bounds();
     const std::vector<float> xs = Edges(room, obstacles, 0), ys = Edges(room, obstacles, 1);
     std::optional<Box> best;
     float bestSlack = -1;
+    std::vector<Box> across; // The obstacles that stand across the strip between two upright edges.
     for (std::size_t left = 0; left < xs.size(); ++left) {
         for (std::size_t right = left + 1; right < xs.size(); ++right) {
+            const float width = xs[right] - xs[left];
+            if (width < offerSize.x)
+                continue;
+            const Box strip{{xs[left], room.min.y}, {width, 0}};
+            across.clear();
+            std::ranges::copy_if(obstacles, std::back_inserter(across), [&strip](const Box& box) {
+                return std::min(strip.Max().x, box.Max().x) - std::max(strip.min.x, box.min.x) > 0;
+            });
             for (std::size_t bottom = 0; bottom < ys.size(); ++bottom) {
+                // A rectangle holds every lower one on the same base: the first that meets an obstacle ends the climb.
+                std::optional<Box> highest;
                 for (std::size_t top = bottom + 1; top < ys.size(); ++top) {
-                    const Box free{{xs[left], ys[bottom]}, {xs[right] - xs[left], ys[top] - ys[bottom]}};
-                    const Vec2 slack = free.size - offerSize;
-                    if (slack.x < 0 || slack.y < 0 || slack.x + slack.y <= bestSlack)
-                        continue;
-                    if (std::ranges::none_of(obstacles, [&free](const Box& box) { return Overlaps(box, free); })) {
-                        best = free;
-                        bestSlack = slack.x + slack.y;
-                    }
+                    const Box free{{xs[left], ys[bottom]}, {width, ys[top] - ys[bottom]}};
+                    if (std::ranges::any_of(across, [&free](const Box& box) { return Overlaps(box, free); }))
+                        break;
+                    highest = free;
+                }
+                if (!highest)
+                    continue;
+                const Vec2 slack = highest->size - offerSize;
+                if (slack.y >= 0 && slack.x + slack.y > bestSlack) {
+                    best = highest;
+                    bestSlack = slack.x + slack.y;
                 }
             }
         }
@@ -138,10 +170,20 @@ void OfferLane::Lay()
     const Box room = Owner().Rect().Bounds();
     // Clear of what the trainee has done over both windows; just after a change of exercise, of what he does now; with
     // nowhere clear, the room as a whole, as it would be with nothing to avoid.
-    const std::vector<Box> now = Obstacles(1);
-    const Box chosen = FreestPlace(Obstacles(reach.size())).value_or(FreestPlace(now).value_or(room));
+    std::vector<Box> now = Obstacles(1);
+    std::vector<Box> lately = Obstacles(reach.size());
+    // Most frames the trainee reaches nowhere new and the controls keep to their squares: the lane stays where it is.
+    if (room == laidIn && now == laidAroundNow && lately == laidAroundLately)
+        return;
+    std::optional<Box> free = FreestPlace(lately);
+    if (!free)
+        free = FreestPlace(now);
+    const Box chosen = free.value_or(room);
     isMoveToTell = chosen != laid && std::ranges::any_of(now, [this](const Box& box) { return Overlaps(box, laid); });
     laid = chosen;
+    laidIn = room;
+    laidAroundNow = std::move(now);
+    laidAroundLately = std::move(lately);
     const Vec2 span = glm::max(chosen.size - offerSize, Vec2(0));
     lane->Rect().Place(anchor::BottomLeft, chosen.min + (chosen.size - span) / 2.0f - room.min, span);
 }

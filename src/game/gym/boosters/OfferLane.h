@@ -34,19 +34,23 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
     void BeginWindow();
-    /// Adds the boxes of the parts, in this object's space, as the main camera shows them now.
+    /// Adds the boxes of the parts, in this object's space, as the main camera shows them now, and of the controls.
     void Watch();
-    /// What the offer must keep off, in this object's space, with room to spare: the controls, and where the parts have
+    /// What the offer must keep off, in this object's space, with room to spare: where the parts and the controls have
     /// been over the last `windows` windows.
     std::vector<Box> Obstacles(std::size_t windows);
     /// The rectangle clear of them all that gives the offer the longest way to go, if the offer fits anywhere.
     std::optional<Box> FreestPlace(const std::vector<Box>& obstacles) const;
     void Lay();
 
-    /// Where each part has been, over the last window and the one before it.
+    /// Where each part, and then each control, has been over the last window and the one before it.
     std::array<std::vector<Box>, 2> reach;
     float windowLeft = 0; ///< Seconds of real time.
     Box laid; ///< What the lane was laid in, in this object's space.
+    // What it was laid among: this object's rectangle, and the obstacles of the last window and of both.
+    std::optional<Box> laidIn;
+    std::vector<Box> laidAroundNow;
+    std::vector<Box> laidAroundLately;
     bool isMoveToTell = false; ///< The lane's points reach their new places with the layout, after `LateUpdate`.
 };
 
