@@ -129,7 +129,8 @@ void AddBoosters(GameUIManager& manager, UIMainScreen& main)
     boosters.itemSpeed = AddCountdown(bar, "itemSpeed", TypeBooster::Speed);
     boosters.itemX2Income = AddCountdown(bar, "itemX2Income", TypeBooster::Income);
 
-    Object& path = AddFlightPath(panel.Owner(), {bar, main.fightBtn->Owner(), main.adsDollar});
+    Object& path
+        = AddFlightPath(panel.Owner(), {bar, main.fightBtn->Owner(), main.fightSugBtn->Owner(), main.adsDollar});
     for (const TypeBooster type : {TypeBooster::Speed, TypeBooster::Income, TypeBooster::Autotap})
         boosters.rewardAds.emplace_back(AddOffer(panel.Owner(), type, path, bar));
 }

@@ -99,6 +99,8 @@ void OfferLane::Watch()
     }
     for (std::size_t index = 0; index < keepOff.size(); ++index) {
         Object& control = *keepOff[index];
+        if (!control.IsActive())
+            continue;
         const Box bounds = control.Rect().Bounds();
         const Mat4 toWorld = control.WorldMatrix();
         const Vec2 a = here(Vec3(toWorld * Vec4(bounds.min, 0, 1)));

@@ -19,7 +19,7 @@ public:
     };
 
     std::vector<Part> parts;
-    /// Controls within this object's rectangle that an offer must not cover either.
+    /// Controls within this object's rectangle that an offer must not cover either, while they show.
     std::vector<Ref<Object>> keepOff;
     /// Placed within this object's rectangle: the span of the offer's centre. Its children are the path's points, at
     /// fractions of it.
