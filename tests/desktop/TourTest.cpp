@@ -4,7 +4,6 @@
 #include "desktop/Screenshot.h"
 #include "driver/Targets.h"
 #include "engine/ui/Interface.h"
-#include "engine/world/Animator.h"
 #include "game/features/leaderboard/UILeaderBoardReward.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/quests/UIQuiz.h"
@@ -410,13 +409,6 @@ void CheckTraineeInSight(const Driver& game)
             EXPECT_FALSE(shared.size.x > 0 && shared.size.y > 0) << TargetOf(*placed.object) << " covers the trainee";
         }
     }
-}
-
-/// A headless game poses nobody it does not draw; the trainee must be where a player would see him.
-void PoseTrainee(Driver& game)
-{
-    if (Object* model = game.Find("Trainee/Model"))
-        model->Require<Animator>().alwaysPose = true;
 }
 
 class Tour : public testing::TestWithParam<Trip> { };

@@ -1,5 +1,6 @@
 #include "support/Gym.h"
 
+#include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
 #include "game/data/save/DataManager.h"
 #include "providers/ads/HouseAds.h"
@@ -28,6 +29,12 @@ Driver InGym(const Progress& progress, DriverOptions options)
     Driver game(SavedAt(progress, std::move(options)));
     EnterGym(game);
     return game;
+}
+
+void PoseTrainee(Driver& game)
+{
+    if (Object* model = game.Find("Trainee/Model"))
+        model->Require<Animator>().alwaysPose = true;
 }
 
 std::vector<Box> TraineeHeadAndHands(const Driver& game)

@@ -17,6 +17,10 @@ void EnterGym(Driver& game);
 /// A game that has just reached the gym.
 Driver InGym(const Progress& progress = {}, DriverOptions options = {});
 
+/// A headless game poses nobody it does not draw: this poses the trainee, if the gym is built, where a player would see
+/// him.
+void PoseTrainee(Driver& game);
+
 /// The pixels, from the screen's lower left, that the trainee's head and each of its hands cover as the gym's camera
 /// shows them; none before the gym is built.
 std::vector<Box> TraineeHeadAndHands(const Driver& game);

@@ -15,8 +15,12 @@ void Canvas::SetMatch(float value)
 
 Vec3 Canvas::ScreenToWorld(Vec2 pixels)
 {
-    const Vec2 screen = ThisDevice().screenSize;
-    return {(pixels - screen / 2.0f) * (Reference.y / screen.y), 0};
+    return ScreenToWorld(pixels, Vec2(ThisDevice().screenSize));
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 pixels, Vec2 screenSize)
+{
+    return {(pixels - screenSize / 2.0f) * (Reference.y / screenSize.y), 0};
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 point)

@@ -27,6 +27,8 @@ public:
 
     /// Between pixels from the screen's lower left and the interface's world space.
     static Vec3 ScreenToWorld(Vec2 pixels);
+    /// The same on a screen of that many pixels, for many points at once.
+    static Vec3 ScreenToWorld(Vec2 pixels, Vec2 screenSize);
     static Vec2 WorldToScreen(Vec3 point);
 
 private:

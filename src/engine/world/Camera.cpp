@@ -48,13 +48,14 @@ Mat4 Camera::Projection(float aspect) const
 
 Vec3 Camera::WorldToScreen(Vec3 point) const
 {
-    return ClipToScreen(Projection(ThisDevice().Aspect()) * (View() * Vec4(point, 1)));
+    const Device& device = ThisDevice();
+    return ClipToScreen(Projection(device.Aspect()) * (View() * Vec4(point, 1)), Vec2(device.screenSize));
 }
 
-Vec3 Camera::ClipToScreen(Vec4 clip)
+Vec3 Camera::ClipToScreen(Vec4 clip, Vec2 screenSize)
 {
     const Vec2 centred = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
-    return {(centred + 1.0f) * 0.5f * Vec2(ThisDevice().screenSize), clip.w};
+    return {(centred + 1.0f) * 0.5f * screenSize, clip.w};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 pixels, float depth) const

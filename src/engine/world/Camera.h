@@ -26,8 +26,8 @@ public:
     Mat4 Projection(float aspect) const;
     /// Pixels from the screen's lower left; z is the depth in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
-    /// The same from clip space, for many points brought there by one matrix.
-    static Vec3 ClipToScreen(Vec4 clip);
+    /// The same from clip space, for many points brought there by one matrix, on a screen of that many pixels.
+    static Vec3 ClipToScreen(Vec4 clip, Vec2 screenSize);
     Vec3 ScreenToWorld(Vec2 pixels, float depth) const;
 
 private:

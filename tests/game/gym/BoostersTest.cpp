@@ -1,6 +1,5 @@
 #include "support/Gym.h"
 
-#include "engine/world/Animator.h"
 #include "game/data/save/DataManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/state/GameStateManager.h"
@@ -79,8 +78,7 @@ TEST(Boosters, FlyClearOfTheTraineesHeadAndHandsInEveryExerciseAtEveryShape)
             const std::string remote = fmt::format(
                 R"({{"on_banner": {}, "time_booster_fly": {}, "time_booster_delay": 1000}})", hasBanner, Flight);
             Driver game = InGym({.customer = 9}, {.screenSize = size, .remoteJson = remote});
-            // A headless game poses nobody it does not draw.
-            game.Find("Trainee/Model")->Require<Animator>().alwaysPose = true;
+            PoseTrainee(game);
             for (int index = 0; index < DataManager::ExercisesAsset().Count(); ++index) {
                 ExerciseData& exercise = DataManager::ExercisesAsset().At(index);
                 SCOPED_TRACE(

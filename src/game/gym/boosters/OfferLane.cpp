@@ -43,6 +43,8 @@ std::vector<float> Edges(const Box& room, const std::vector<Box>& obstacles, int
         }
     }
     std::ranges::sort(edges);
+    // The same edge twice, as a control's in both windows, would only try the same rectangles again.
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     return edges;
 }
 
@@ -57,6 +59,7 @@ void OfferLane::BeginWindow()
 {
     windowLeft = Window;
     reach[1] = std::exchange(reach[0], {});
+    isReachNew = true;
 }
 
 void OfferLane::LateUpdate()
@@ -78,7 +81,9 @@ void OfferLane::Watch()
         BeginWindow();
     // Once a frame, for the many points that come into this object's space.
     const Mat4 toHere = glm::inverse(hereToWorld);
-    const Mat4 toClip = camera->Projection(ThisDevice().Aspect()) * camera->View();
+    const Device& device = ThisDevice();
+    const Vec2 screen(device.screenSize);
+    const Mat4 toClip = camera->Projection(device.Aspect()) * camera->View();
     const auto here = [&toHere](Vec3 world) { return Vec2(toHere * Vec4(world, 1)); };
     reach[0].resize(parts.size() + keepOff.size());
     for (std::size_t index = 0; index < parts.size(); ++index) {
@@ -90,12 +95,13 @@ void OfferLane::Watch()
         Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec3 pixels = Camera::ClipToScreen(boneToClip * Vec4(part.center + side * part.radii, 1));
-            const Vec2 point = here(Canvas::ScreenToWorld(Vec2(pixels)));
+            const Vec4 clip = boneToClip * Vec4(part.center + side * part.radii, 1);
+            const Vec3 pixels = Camera::ClipToScreen(clip, screen);
+            const Vec2 point = here(Canvas::ScreenToWorld(Vec2(pixels), screen));
             least = glm::min(least, point);
             most = glm::max(most, point);
         }
-        reach[0][index] = Union(reach[0][index], {least, most - least});
+        Widen(reach[0][index], {least, most - least});
     }
     for (std::size_t index = 0; index < keepOff.size(); ++index) {
         Object& control = *keepOff[index];
@@ -109,9 +115,15 @@ void OfferLane::Watch()
         // now and then.
         const Vec2 least = glm::floor(glm::min(a, b) / ControlSquare) * ControlSquare;
         const Vec2 most = glm::ceil(glm::max(a, b) / ControlSquare) * ControlSquare;
-        Box& covered = reach[0][parts.size() + index];
-        covered = Union(covered, {least, most - least});
+        Widen(reach[0][parts.size() + index], {least, most - least});
     }
+}
+
+void OfferLane::Widen(Box& reached, const Box& seen)
+{
+    const Box widened = Union(reached, seen);
+    isReachNew = isReachNew || widened != reached;
+    reached = widened;
 }
 
 std::vector<Box> OfferLane::Obstacles(std::size_t windows)
@@ -172,11 +184,11 @@ void OfferLane::Lay()
     const Box room = Owner().Rect().Bounds();
     // Clear of what the trainee has done over both windows; just after a change of exercise, of what he does now; with
     // nowhere clear, the room as a whole, as it would be with nothing to avoid.
-    std::vector<Box> now = Obstacles(1);
-    std::vector<Box> lately = Obstacles(reach.size());
     // Most frames the trainee reaches nowhere new and the controls keep to their squares: the lane stays where it is.
-    if (room == laidIn && now == laidAroundNow && lately == laidAroundLately)
+    if (!std::exchange(isReachNew, false) && room == laidIn)
         return;
+    const std::vector<Box> now = Obstacles(1);
+    const std::vector<Box> lately = Obstacles(reach.size());
     std::optional<Box> free = FreestPlace(lately);
     if (!free)
         free = FreestPlace(now);
@@ -184,8 +196,6 @@ void OfferLane::Lay()
     isMoveToTell = chosen != laid && std::ranges::any_of(now, [this](const Box& box) { return Overlaps(box, laid); });
     laid = chosen;
     laidIn = room;
-    laidAroundNow = std::move(now);
-    laidAroundLately = std::move(lately);
     const Vec2 span = glm::max(chosen.size - offerSize, Vec2(0));
     lane->Rect().Place(anchor::BottomLeft, chosen.min + (chosen.size - span) / 2.0f - room.min, span);
 }

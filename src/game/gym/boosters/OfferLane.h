@@ -36,6 +36,8 @@ private:
     void BeginWindow();
     /// Adds the boxes of the parts, in this object's space, as the main camera shows them now, and of the controls.
     void Watch();
+    /// Takes `seen` into what a part or a control has `reached`.
+    void Widen(Box& reached, const Box& seen);
     /// What the offer must keep off, in this object's space, with room to spare: where the parts and the controls have
     /// been over the last `windows` windows.
     std::vector<Box> Obstacles(std::size_t windows);
@@ -47,10 +49,8 @@ private:
     std::array<std::vector<Box>, 2> reach;
     float windowLeft = 0; ///< Seconds of real time.
     Box laid; ///< What the lane was laid in, in this object's space.
-    // What it was laid among: this object's rectangle, and the obstacles of the last window and of both.
-    std::optional<Box> laidIn;
-    std::vector<Box> laidAroundNow;
-    std::vector<Box> laidAroundLately;
+    std::optional<Box> laidIn; ///< This object's rectangle when the lane was laid.
+    bool isReachNew = true; ///< A part or a control has reached somewhere new since the lane was laid.
     bool isMoveToTell = false; ///< The lane's points reach their new places with the layout, after `LateUpdate`.
 };
 
