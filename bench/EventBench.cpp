@@ -29,5 +29,28 @@ void PostToListeners(benchmark::State& state)
 }
 BENCHMARK(PostToListeners)->Arg(1)->Arg(4)->Arg(100);
 
+/// Registering N listeners to one event, and removing them again untimed. The cost of each should not grow with N.
+void RegisterListeners(benchmark::State& state)
+{
+    const Driver stage = EmptyStage();
+    const int listeners = int(state.range());
+    std::vector<Wallet*> wallets;
+    for (int i = 0; i < listeners; ++i) {
+        Object& object = Scenes::Create("Wallet");
+        object.SetActive(false);
+        wallets.push_back(&object.Add<Wallet>());
+    }
+    for ([[maybe_unused]] auto round : state) {
+        for (Wallet* wallet : wallets)
+            RegisterListener(EventID::OnShowFxClaimMoney, {wallet, &Wallet::Credit});
+        state.PauseTiming();
+        for (Wallet* wallet : wallets)
+            RemoveListener(EventID::OnShowFxClaimMoney, {wallet, &Wallet::Credit});
+        state.ResumeTiming();
+    }
+    state.counters["each"] = TimePerItem(listeners);
+}
+BENCHMARK(RegisterListeners)->Arg(1000)->Arg(16000);
+
 } // namespace
 } // namespace liftora

@@ -109,6 +109,82 @@ TEST(EventBus, HandsOverThePayloadItselfAndRefusesAnother)
     EXPECT_THROW(PostEvent(Event, 3), std::invalid_argument);
 }
 
+/// Counts the copies of the handlers that hold it, which is what copying a list of listeners costs.
+struct CopyCounter {
+    static inline int copies = 0;
+    CopyCounter() = default;
+    CopyCounter(const CopyCounter&) { ++copies; }
+    CopyCounter& operator=(const CopyCounter&)
+    {
+        ++copies;
+        return *this;
+    }
+};
+
+TEST(EventBus, RegisteringAndRemovingCopyNoOtherListener)
+{
+    const Driver stage = EmptyStage();
+    constexpr int Count = 2000;
+    std::vector<Ear*> ears;
+    for (int i = 0; i < Count; ++i)
+        ears.push_back(&Make<Ear>());
+    const auto handler = [counter = CopyCounter()] {};
+    CopyCounter::copies = 0;
+    for (Ear* ear : ears)
+        RegisterListener(Event, {ear, handler});
+    // A list copied for each newcomer makes about Count * Count / 2 copies.
+    EXPECT_LT(CopyCounter::copies, 4 * Count);
+
+    CopyCounter::copies = 0;
+    for (Ear* ear : ears)
+        RemoveListener(Event, {ear, handler});
+    EXPECT_LT(CopyCounter::copies, 4 * Count);
+}
+
+TEST(EventBus, KeepsOrderAndTheLastEqualListenerAcrossManyRemovals)
+{
+    const Driver stage = EmptyStage();
+    Ear& ear = Make<Ear>();
+    std::string heard;
+    const auto hear = [&heard](char letter) { return [&heard, letter] { heard += letter; }; };
+    // Handlers of one type made from one owner are equal, so removing "x" takes the last of its copies.
+    std::vector<Ear*> ears;
+    for (int i = 0; i < 100; ++i) {
+        ears.push_back(&Make<Ear>());
+        RegisterListener(Event, {ears.back(), &Ear::A});
+    }
+    RegisterListener(Event, {&ear, hear('x')});
+    RegisterListener(Event, {&ear, &Ear::B});
+    for (int i = 0; i < 99; ++i)
+        RemoveListener(Event, {ears[i], &Ear::A});
+    RemoveListener(Event, {&ear, &Ear::Fail});
+    RegisterListener(Event, {&ear, &Ear::A});
+    PostEvent(Event);
+    EXPECT_EQ(ears[99]->heard, "a");
+    EXPECT_EQ(ear.heard, "ba");
+    EXPECT_EQ(heard, "x");
+    for (int i = 0; i < 99; ++i)
+        EXPECT_EQ(ears[i]->heard, "") << i;
+}
+
+TEST(EventBus, ARemovalDuringAPostStillRunsThatPostsListAndIsGoneAfter)
+{
+    const Driver stage = EmptyStage();
+    Ear& ear = Make<Ear>();
+    std::vector<Ear*> others;
+    for (int i = 0; i < 64; ++i)
+        others.push_back(&Make<Ear>());
+    RegisterListener(Event, {&ear, [&others] {
+                                 for (Ear* other : others)
+                                     RemoveListener(Event, {other, &Ear::A});
+                             }});
+    for (Ear* other : others)
+        RegisterListener(Event, {other, &Ear::A});
+    PostEvent(Event);
+    PostEvent(Event);
+    for (Ear* other : others)
+        EXPECT_EQ(other->heard, "a");
+}
 struct Manager final : GameManagerBase<Manager> {
     void ReadyGame(const std::any& data) override
     {

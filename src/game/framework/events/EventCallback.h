@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -101,6 +102,21 @@ public:
     {
         return owner == other.owner && handlerType == other.handlerType && method == other.method;
     }
+    /// Equal callbacks whose owner lives hash alike. Once the owner is gone, `HasOwner` is false and the hash tells
+    /// nothing: such a callback equals every other of the same handler whose owner is gone.
+    std::size_t Hash() const
+    {
+        std::size_t hash = std::hash<const void*>()(owner.Get());
+        const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); };
+        mix(std::hash<const void*>()(handlerType));
+        for (std::size_t at = 0; at < method.size(); at += sizeof(std::size_t)) {
+            std::size_t word;
+            std::memcpy(&word, method.data() + at, sizeof word);
+            mix(word);
+        }
+        return hash;
+    }
+    bool HasOwner() const { return bool(owner); }
 
 private:
     template <class Owner, class Handler, class... Args>
@@ -131,6 +147,7 @@ private:
     std::function<void(const Payload&)> call;
     const void* handlerType;
     std::array<char, 2 * sizeof(void*)> method{};
+    static_assert(sizeof method % sizeof(std::size_t) == 0);
 };
 
 } // namespace liftora

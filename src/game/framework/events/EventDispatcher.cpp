@@ -22,10 +22,11 @@ void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback, 
         const auto place = std::ranges::upper_bound(events, eventID, {}, &decltype(events)::value_type::first);
         tables = events.insert(place, {eventID, std::make_unique<Tables>()})->second.get();
     }
-    Listeners& entry = (*tables)[table];
-    auto next = entry ? *entry : std::vector<EventCallback>();
-    next.push_back(std::move(callback));
-    Replace(entry, std::make_shared<const std::vector<EventCallback>>(std::move(next)));
+    Table& entry = (*tables)[table];
+    Sweep(entry);
+    const std::size_t hash = callback.Hash();
+    entry.places[hash].push_back(entry.listeners.size());
+    entry.listeners.push_back({std::move(callback), hash});
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback)
@@ -33,59 +34,97 @@ void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callb
     Tables* tables = Find(eventID);
     if (!tables)
         return;
-    for (Listeners& entry : *tables) {
-        if (!entry)
-            continue;
-        auto next = *entry;
-        const auto last = std::find(next.rbegin(), next.rend(), callback);
-        if (last == next.rend())
-            continue;
-        next.erase(std::next(last).base());
-        Replace(entry, next.empty() ? nullptr : std::make_shared<const std::vector<EventCallback>>(std::move(next)));
+    for (Table& entry : *tables) {
+        if (Remove(entry, callback))
+            Sweep(entry);
     }
+}
+
+bool EventDispatcher::Remove(Table& table, const EventCallback& callback)
+{
+    if (callback.HasOwner()) {
+        const auto found = table.places.find(callback.Hash());
+        if (found == table.places.end())
+            return false;
+        const std::vector<std::size_t>& places = found->second;
+        const auto last = std::find_if(places.rbegin(), places.rend(),
+            [&](std::size_t place) { return table.listeners[place].callback == callback; });
+        if (last == places.rend())
+            return false;
+        MarkRemoved(table, *last);
+        return true;
+    }
+    // Without an owner the callback equals any other of its handler whose owner is gone, whatever their hashes.
+    for (std::size_t place = table.listeners.size(); place-- > 0;) {
+        const Listener& listener = table.listeners[place];
+        if (listener.removedAt == Live && listener.callback == callback) {
+            MarkRemoved(table, place);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EventDispatcher::MarkRemoved(Table& table, std::size_t place)
+{
+    Listener& listener = table.listeners[place];
+    listener.removedAt = ++removals;
+    ++table.removed;
+    const auto found = table.places.find(listener.hash);
+    std::erase(found->second, place);
+    if (found->second.empty())
+        table.places.erase(found);
+}
+
+void EventDispatcher::Sweep(Table& table)
+{
+    constexpr std::size_t fewest = 32; // below this, keeping the marked costs less than sweeping them
+    if (posting > 0 || table.removed < fewest || table.removed * 2 < table.listeners.size())
+        return;
+    std::erase_if(table.listeners, [](const Listener& listener) { return listener.removedAt != Live; });
+    table.removed = 0;
+    table.places.clear();
+    for (std::size_t place = 0; place < table.listeners.size(); ++place)
+        table.places[table.listeners[place].hash].push_back(place);
 }
 
 void EventDispatcher::PostEvent(EventID eventID, const Payload& param)
 {
-    const Tables* tables = Find(eventID);
+    Tables* tables = Find(eventID);
     if (!tables)
         return;
     ++posting;
     try {
-        for (const Listeners& entry : *tables) {
-            // Whatever the handlers change, this list lives on among the retired until the outermost post ends.
-            const std::vector<EventCallback>* running = entry.get();
-            if (!running)
-                continue;
-            for (const EventCallback& callback : *running)
-                callback(param);
+        for (Table& entry : *tables) {
+            // The list as it is now: what handlers add lands beyond `count`, what they remove stays until no post runs.
+            const std::uint64_t reached = removals;
+            for (std::size_t place = 0, count = entry.listeners.size(); place < count; ++place) {
+                const Listener& listener = entry.listeners[place];
+                if (listener.removedAt > reached)
+                    listener.callback(param);
+            }
         }
     } catch (...) {
-        EndPost();
+        --posting;
         throw;
     }
-    EndPost();
-}
-
-void EventDispatcher::EndPost()
-{
-    if (--posting == 0)
-        retired.clear();
+    --posting;
 }
 
 void EventDispatcher::ClearAllListener()
 {
     for (auto& [eventID, tables] : events) {
-        for (Listeners& entry : *tables)
-            Replace(entry, nullptr);
+        for (Table& entry : *tables) {
+            const std::uint64_t now = ++removals;
+            for (Listener& listener : entry.listeners) {
+                if (listener.removedAt == Live)
+                    listener.removedAt = now;
+            }
+            entry.removed = entry.listeners.size();
+            entry.places.clear();
+            Sweep(entry);
+        }
     }
-}
-
-void EventDispatcher::Replace(Listeners& entry, Listeners next)
-{
-    if (posting > 0 && entry)
-        retired.push_back(std::move(entry));
-    entry = std::move(next);
 }
 
 EventDispatcher::Tables* EventDispatcher::Find(EventID eventID)

@@ -5,7 +5,11 @@
 #include "game/framework/events/EventID.h"
 
 #include <array>
+#include <cstdint>
+#include <deque>
+#include <limits>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,24 +35,41 @@ public:
     void ClearAllListener();
 
 private:
-    /// Replaced, never edited, so that a post under way keeps the list that it started with.
-    using Listeners = std::shared_ptr<const std::vector<EventCallback>>;
-    /// By `DispatcherType`; null for a table without listeners.
-    using Tables = std::array<Listeners, 3>;
+    static constexpr std::uint64_t Live = std::numeric_limits<std::uint64_t>::max();
+
+    struct Listener {
+        EventCallback callback;
+        std::size_t hash;
+        std::uint64_t removedAt = Live; ///< The removal's number, `Live` until it is removed.
+    };
+    /// One table of one event. Registering appends and removing marks, so that a post under way can run the list as
+    /// it was when it reached the table: the first `size` listeners of that moment, less those removed before it.
+    /// A deque, since a handler may register while the post holds a listener. The marked are swept out only while no
+    /// post is under way, once they outnumber the living, so that both cost the same whatever the count.
+    struct Table {
+        std::deque<Listener> listeners;
+        /// Where the living listeners of a hash are, oldest first: removing finds the last equal one at once.
+        std::unordered_map<std::size_t, std::vector<std::size_t>> places;
+        std::size_t removed = 0;
+    };
+    /// By `DispatcherType`.
+    using Tables = std::array<Table, 3>;
 
     void Awake() override;
 
     /// The tables of `eventID`, or null when it never had a listener.
     Tables* Find(EventID eventID);
-    /// Keeps a list that a post may be running among the retired, so that a post needs no count of its own.
-    void Replace(Listeners& entry, Listeners next);
-    void EndPost();
+    /// Marks the last living listener equal to `callback`; false when there is none.
+    bool Remove(Table& table, const EventCallback& callback);
+    void MarkRemoved(Table& table, std::size_t place);
+    /// Sweeps out the removed listeners once they outnumber the living, unless a post is under way.
+    void Sweep(Table& table);
 
     /// Sorted by event; one look-up finds all three tables of an event. An entry is never erased and never moves, so
     /// a post may hold it while its handlers register more. A search of a few dozen entries beats hashing here.
     std::vector<std::pair<EventID, std::unique_ptr<Tables>>> events;
     int posting = 0; ///< Posts under way, nested in each other's handlers.
-    std::vector<Listeners> retired; ///< Replaced while a post was under way; freed when the outermost one ends.
+    std::uint64_t removals = 0; ///< Removals so far; a post reaching a table runs those removed after that moment.
 };
 
 /// Registers until `RemoveListener` or the listener's end. Makes the bus when there is none.
