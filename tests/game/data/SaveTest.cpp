@@ -212,6 +212,49 @@ TEST(DataManager, GivesAValueOfTheWrongKindItsDefaultAndKeepsTheRest)
     }
 }
 
+TEST(DataManager, ARecordWhoseIdCannotBeReadTakesItsPlaceAndKeepsItsProgress)
+{
+    // The second customer, at level 7, trains the second exercise at level 11.
+    const std::string document
+        = R"({"user":{"rank":1,"tutorialStep":7,"coin":50},"savePlayers":[)"
+          R"({"id":"player_0","isUnlocked":true,"level":20,"isChampion":true,"lvBoss":5},)"
+          R"({"id":"player_1","isUnlocked":true,"isSelected":true,"level":7,"lvBoss":2}],)"
+          R"("multiPlayers":[{"player_id":"player_1","exerciseData":[)"
+          R"({"id":"Boy_WK_Overhead_Press","isUnlocked":true,"level":30,"levelMax":70,"costUpgrade":99},)"
+          R"({"id":"Boy_WK_Biceps_Curl","isUnlocked":true,"isSelected":true,"level":11,"levelMax":70,)"
+          R"("costUpgrade":99}]}]})";
+    const struct {
+        std::string from, to, logged;
+    } cases[] = {
+        {R"("id":"player_1")", R"("id":1)", "savePlayers[1].id"},
+        {R"("id":"player_1")", R"("id":null)", "savePlayers[1].id"},
+        {R"("id":"player_1")", R"("id":["player_1"])", "savePlayers[1].id"},
+        {R"("id":"Boy_WK_Biceps_Curl")", R"("id":11)", "multiPlayers[0].exerciseData[1].id"},
+        {R"("id":"Boy_WK_Biceps_Curl")", R"("id":{"name":"Biceps"})", "multiPlayers[0].exerciseData[1].id"},
+    };
+    const auto progress = [] {
+        const PlayerData* customer = DataManager::CurrentPlayer();
+        const ExerciseData* exercise = DataManager::CurrentExercise();
+        return fmt::format("{} level {} boss {}, {} level {}", customer->id, customer->level, customer->lvBoss,
+            exercise->id, exercise->level);
+    };
+    const std::string expected = [&] {
+        const Driver stage = LoadedFrom(document);
+        return progress();
+    }();
+    EXPECT_EQ(expected, "player_1 level 7 boss 2, Boy_WK_Biceps_Curl level 11");
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.to);
+        const auto at = document.find(damage.from);
+        ASSERT_NE(at, std::string::npos);
+        const Driver stage = LoadedFrom(std::string(document).replace(at, damage.from.size(), damage.to));
+        EXPECT_FALSE(stage.Prefs().Has("KEY_SAVE_DATA_UNREADABLE"));
+        EXPECT_EQ(progress(), expected);
+        EXPECT_TRUE(WasLogged("the save: " + damage.logged + ": must be"));
+        EXPECT_TRUE(WasLogged("has no id; taking " + std::string(damage.from.substr(6, damage.from.size() - 7))));
+    }
+}
+
 TEST(DataManager, SetsAnUnreadableDocumentAsideWithoutOverwritingAnEarlierOne)
 {
     for (const std::string text : {R"({"user":{"coin":12)", "[]", "7", R"({"user":"\)"}) {

@@ -27,6 +27,26 @@ void Hold(const char* name, Number& value, std::type_identity_t<Number> low, std
     value = held;
 }
 
+/// A record whose id could not be read takes the id of the catalog's entry at its place in the list, which is where
+/// the save wrote it, unless that entry has a record of its own.
+template <class Record, class Asset>
+void TakeIdsFromPlaces(std::vector<Record>& records, const Asset& catalog, const char* list)
+{
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        Record& record = records[place];
+        if (!record.id.empty() || int(place) >= catalog.Count())
+            continue;
+        const std::string& id = catalog.At(int(place)).id;
+        if (FindRecord(records, id)) {
+            engine::Log::Warning(
+                "[DataManager] The save's {}[{}] has no id, and {} has a record; leaving it out", list, place, id);
+            continue;
+        }
+        engine::Log::Warning("[DataManager] The save's {}[{}] has no id; taking {}, at its place", list, place, id);
+        record.id = id;
+    }
+}
+
 void RepairCustomer(PlayerSaveData& saved, const PlayerData& authored)
 {
     Hold("customer level", saved.level, 1, authored.levelMax);
@@ -72,6 +92,10 @@ void RepairSave(GameData& data, const Catalogs& catalogs)
     Hold("tutorialStep", data.user.tutorialStep, 0, MostCount);
     Hold("coin", data.user.coin, 0, MostMoney);
     Hold("fightReward", data.user.fightReward, 0, MostMoney);
+
+    TakeIdsFromPlaces(data.savePlayers, *catalogs.playersAsset, "savePlayers");
+    for (MultiPlayerDatabase& customer : data.multiPlayers)
+        TakeIdsFromPlaces(customer.exerciseData, *catalogs.exercisesAsset, "exerciseData");
 
     for (PlayerSaveData& saved : data.savePlayers) {
         if (const PlayerData* authored = catalogs.playersAsset->FindById(saved.id))
