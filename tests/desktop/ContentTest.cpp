@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "support/Testing.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace liftora {
@@ -40,6 +41,24 @@ TEST(DesktopContent, ABadSoundOrPictureStopsTheLaunchWithItsName)
         }
         ReplaceFile(path, sound);
     }
+}
+
+TEST(DesktopContent, TheHeadlessGameRefusesABadPictureAsTheGameDoes)
+{
+    const TemporaryFolder work;
+    const std::string assets = work.Path() + "/assets", log = work.Path() + "/log";
+    std::filesystem::copy(DefaultAssetFolder(), assets, std::filesystem::copy_options::recursive);
+    const auto launch = [&] {
+        const std::string command = fmt::format("'{}' --data-dir '{}/data' --assets '{}' </dev/null >/dev/null 2>'{}'",
+            LIFTORA_DRIVE, work.Path(), assets, log);
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(launch(), 0);
+    ReplaceFile(assets + "/sprites/icons/dollar.svg", "<<%%garbage");
+    EXPECT_EQ(launch(), 1);
+    const std::string said = ReadFile(log).value_or("");
+    EXPECT_NE(said.find("sprites/icons/dollar.svg: must give itself a width and a height"), said.npos) << said;
 }
 
 } // namespace

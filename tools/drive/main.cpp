@@ -1,6 +1,8 @@
 #include "Options.h"
 #include "Shell.h"
 
+#include "desktop/DesktopContent.h"
+
 #include <cstdio>
 #include <iostream>
 
@@ -28,6 +30,8 @@ DriverOptions ToDriverOptions(const Options& given)
     if (!now)
         throw std::invalid_argument("--now must look like \"2026-03-02 09:00:00\"");
     options.now = *now;
+    // As the game does, so that a bad sound or picture stops the launch rather than faulting in play.
+    options.prepare = [](engine::Application&) { engine::CheckSoundsAndPictures(); };
     return options;
 }
 
