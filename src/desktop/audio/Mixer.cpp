@@ -43,10 +43,18 @@ void Mixer::SetVolume(Voice voice, float volume)
     });
 }
 
+void Mixer::SetAllPaused(bool paused)
+{
+    const std::lock_guard lock(mutex);
+    allPaused = paused;
+}
+
 void Mixer::Mix(std::span<float> output)
 {
     std::ranges::fill(output, 0.0f);
     const std::lock_guard lock(mutex);
+    if (allPaused)
+        return;
     for (auto voice = voices.begin(); voice != voices.end();)
         voice = Add(voice->second, output) ? std::next(voice) : voices.erase(voice);
     for (float& sample : output) {

@@ -18,6 +18,7 @@ public:
     void Stop(Voice voice) override;
     void SetPaused(Voice voice, bool paused) override;
     void SetVolume(Voice voice, float volume) override;
+    void SetAllPaused(bool paused) override;
 
     /// The next mono samples. May be called from another thread.
     void Mix(std::span<float> output);
@@ -45,6 +46,7 @@ private:
     std::mutex mutex; ///< Guards what follows.
     std::map<Voice, Playing> voices;
     float limiterGain = 1;
+    bool allPaused = false;
 };
 
 } // namespace engine

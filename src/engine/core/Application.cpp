@@ -1,12 +1,14 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/TypeName.h"
+#include "engine/device/AudioOutput.h"
 #include "engine/device/Device.h"
 #include "engine/device/Executor.h"
 #include "engine/storage/Preferences.h"
@@ -117,10 +119,25 @@ void Application::Frame(float realSeconds)
 {
     // A frame's changes reach the store together at its end, so that a crash never keeps half of one.
     const Preferences::Batch together(Prefs());
-    Time::Advance(realSeconds);
     if (const glm::ivec2 size = ThisDevice().screenSize; std::exchange(laidOutFor, size) != size)
         Scheduler::InvalidateLayout();
+    const bool held = IsHeld();
+    NoticeHold(held);
+    if (held) {
+        Time::Hold(realSeconds);
+        Scheduler::RunOnlyInside(holdingFront.Get());
+        Input::Dispatch();
+        Scheduler::RunStarts();
+        Scheduler::RunUpdates();
+        Scheduler::RunStarts();
+        Scheduler::RunLateUpdates();
+        Scheduler::RunOnlyInside(nullptr);
+        Scheduler::RunLayout();
+        Scenes::DestroyCondemned();
+        return;
+    }
 
+    Time::Advance(realSeconds);
     Service<Executor>().Pump();
     Input::Dispatch();
     Scheduler::RunStarts();
@@ -137,6 +154,26 @@ void Application::Frame(float realSeconds)
     Tasks::RunEndOfFrame();
     Scenes::DestroyCondemned();
     ChangeScenes();
+}
+
+void Application::HoldWhileActive(Object& front)
+{
+    holdingFront = front;
+}
+
+bool Application::IsHeld() const
+{
+    return holdingFront && holdingFront->IsActive();
+}
+
+void Application::NoticeHold(bool held)
+{
+    if (std::exchange(wasHeld, held) == held)
+        return;
+    if (auto* audio = engine::FindService<AudioOutput>())
+        audio->SetAllPaused(held);
+    if (held)
+        Input::EndTouch();
 }
 
 void Application::ChangeScenes()

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Object;
+
 /// One run of the game, from launch to quit. It owns the scenes, the store and the services, and is stepped by a
 /// program: the desktop's loop or the driver. Only one exists at a time.
 ///
@@ -52,6 +54,12 @@ public:
     void SetPaused(bool pause);
     bool IsPaused() const { return paused; }
     void SetFocused(bool focused);
+    /// While `front` is active, the game stands still beneath it, as it does beneath a full-screen ad on a phone: both
+    /// clocks stop, and only what is inside `front` starts, updates and takes touches. Routines, delayed calls,
+    /// tweens, animations, physics, worker answers and scene loads wait; the sound pauses. A touch that was under way
+    /// when it began ends there. For something that covers the whole screen.
+    void HoldWhileActive(Object& front);
+    bool IsHeld() const;
     /// Runs every `OnQuit`, destroys the scenes with their hooks and syncs the store, waiting a few seconds for another
     /// program that holds it. False, and said in the log, when the progress could not be stored. No frame may follow.
     bool Quit();
@@ -66,8 +74,13 @@ private:
     void AddService(ServiceEntry entry);
     static void ChangeScenes();
 
+    /// Tells the sound, and ends a touch under way, when the game starts or stops being held.
+    void NoticeHold(bool held);
+
     Options options;
     std::vector<ServiceEntry> services;
+    Ref<Object> holdingFront;
+    bool wasHeld = false;
     double physicsDebt = 0; ///< Game time not yet covered by physics steps.
     bool paused = false;
     bool quitting = false;

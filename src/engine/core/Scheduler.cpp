@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
 
 namespace engine {
@@ -48,18 +49,36 @@ void Scheduler::Delist(Component& component, int phase)
     }
 }
 
+void Scheduler::RunOnlyInside(Object* front)
+{
+    onlyInside = front;
+}
+
+bool Scheduler::MayRun(const Component& component)
+{
+    return !onlyInside.WasSet() || (onlyInside && component.Owner().IsInside(*onlyInside));
+}
+
 void Scheduler::RunStarts()
 {
     // By index: a Start may enable more components.
+    std::vector<Ref<Component>> waiting;
     for (std::size_t i = 0; i < awaitingStart->size(); ++i) {
         Component* component = (*awaitingStart)[i].Get();
         if (!component || !component->running || component->started || component->doomed)
             continue;
+        if (!MayRun(*component)) {
+            waiting.emplace_back(*component);
+            continue;
+        }
         component->started = true;
         Enlist(*component);
         component->CallHook("Start", &Component::Start);
     }
-    awaitingStart->clear();
+    if (waiting.empty())
+        awaitingStart->clear();
+    else
+        *awaitingStart = std::move(waiting);
 }
 
 template <void (Component::*Hook)()>
@@ -68,7 +87,7 @@ void Scheduler::Run(int phase, const char* hookName)
     HookList& list = (*lists)[phase];
     for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
         Component* component = list.components[i];
-        if (!component)
+        if (!component || !MayRun(*component))
             continue;
         try {
             (component->*Hook)();

@@ -14,6 +14,9 @@ public:
     static void Delist(Component& component);
     static void Delist(Component& component, int phase);
 
+    /// While set, only the components inside `front` are started and run; the others wait. Null runs them all.
+    static void RunOnlyInside(Object* front);
+
     static void RunStarts();
     static void RunFixedUpdates();
     static void RunUpdates();
@@ -25,7 +28,11 @@ private:
     template <void (Component::*Hook)()>
     static void Run(int phase, const char* hookName);
 
+    /// Whether `component` may run now.
+    static bool MayRun(const Component& component);
+
     static inline bool layoutIsStale = false;
+    static inline Ref<Object> onlyInside;
 };
 
 } // namespace engine

@@ -13,10 +13,17 @@ void Time::SetScale(float scale)
 
 void Time::Advance(float realSeconds)
 {
-    state.realDelta = realSeconds;
+    state.realDelta = state.screenDelta = realSeconds;
     state.delta = std::min(realSeconds, LongestDelta) * state.scale;
     state.realElapsed += state.realDelta;
     state.elapsed += state.delta;
+    ++state.frame;
+}
+
+void Time::Hold(float realSeconds)
+{
+    state.screenDelta = realSeconds;
+    state.realDelta = state.delta = 0;
     ++state.frame;
 }
 

@@ -17,6 +17,9 @@ public:
     static float Delta() { return state.delta; }
     static float RealDelta() { return state.realDelta; }
     static float Delta(TimeBase base) { return base == TimeBase::Game ? state.delta : state.realDelta; }
+    /// Real time of this frame as the screen sees it: the same as `RealDelta`, and also while the game is held
+    /// beneath a full-screen ad (`Application::HoldWhileActive`), when the game's two clocks stand still.
+    static float ScreenDelta() { return state.screenDelta; }
     /// Since the application started.
     static double Elapsed(TimeBase base = TimeBase::Game)
     {
@@ -32,12 +35,14 @@ private:
     friend class Application;
 
     struct State {
-        float delta = 0, realDelta = 0, scale = 1;
+        float delta = 0, realDelta = 0, screenDelta = 0, scale = 1;
         double elapsed = 0, realElapsed = 0;
         std::uint64_t frame = 0;
     };
 
     static void Advance(float realSeconds);
+    /// A frame in which the game is held: only the screen's time passes.
+    static void Hold(float realSeconds);
 
     static State state;
 };

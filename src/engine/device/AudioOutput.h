@@ -16,6 +16,8 @@ public:
     virtual void Stop(Voice voice) = 0;
     virtual void SetPaused(Voice voice, bool paused) = 0;
     virtual void SetVolume(Voice voice, float volume) = 0;
+    /// Holds every voice, those that start meanwhile too, where it is, or lets them all go on.
+    virtual void SetAllPaused(bool paused) = 0;
 };
 
 } // namespace engine

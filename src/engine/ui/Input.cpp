@@ -158,6 +158,17 @@ void Input::CaptureWhileActive(Object& object)
     state->captors.emplace_back(object);
 }
 
+void Input::EndTouch()
+{
+    if (!state->pointer.down)
+        return;
+    Send(std::exchange(state->pressedObject, nullptr), &PointerHandler::OnPointerUp);
+    if (std::exchange(state->isDragging, false))
+        Send(state->dragObject, &DragHandler::OnEndDrag);
+    state->dragObject = nullptr;
+    state->pressIsCaptured = true;
+}
+
 void Input::QueuePress(Vec2 pixels)
 {
     state->queue.push_back({Event::Kind::Press, pixels});

@@ -66,6 +66,9 @@ public:
     /// While any object that asked for it is active, the game hears neither the back key nor gestures nor the finger;
     /// only controls still get their touches. For something that covers the whole screen.
     static void CaptureWhileActive(Object& object);
+    /// Ends the touch under way, as if the finger had lifted off the screen, and keeps the game from hearing the rest
+    /// of it: for when something takes the whole screen from under the finger.
+    static void EndTouch();
 
     // For the program.
     static void QueuePress(Vec2 pixels);

@@ -1,5 +1,6 @@
 #include "providers/ads/HouseAds.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Timer.h"
@@ -42,8 +43,9 @@ private:
 
     void Update() override
     {
-        // Time in the background is not time watched.
-        secondsLeft -= std::min(Time::RealDelta(), Time::LongestDelta);
+        // The game's clocks stand still beneath the ad, so it keeps time by the screen's. Time in the background is not
+        // time watched.
+        secondsLeft -= std::min(Time::ScreenDelta(), Time::LongestDelta);
         Show();
     }
 
@@ -101,10 +103,13 @@ void HouseAds::Show(AdFormat format, const std::string& adUnit, const std::strin
     }
     shown = info;
     Display(format);
-    Soon([=, this] {
-        On(format).displayed(info);
-        On(format).revenuePaid(info);
-    });
+    displayNotice = StartTimer(0, {this, [=, this] { TellDisplayed(format, info); }});
+}
+
+void HouseAds::TellDisplayed(AdFormat format, const AdInfo& info)
+{
+    On(format).displayed(info);
+    On(format).revenuePaid(info);
 }
 
 void HouseAds::Display(AdFormat format)
@@ -113,6 +118,7 @@ void HouseAds::Display(AdFormat format)
     card->SetName("Ad");
     card->KeepAcrossScenes();
     Input::CaptureWhileActive(*card);
+    Application::Current().HoldWhileActive(*card);
 
     auto& countdown = card->Add<AdCountdown>(format == AdFormat::Rewarded);
     card->Find("closeBtn")->Require<Button>().onClick.Add(&countdown, [this, format, &countdown] {
@@ -127,6 +133,11 @@ void HouseAds::Close(AdFormat format, bool watchedToTheEnd)
     const AdInfo info = shown;
     card->SetActive(false);
     std::exchange(card, nullptr)->Destroy();
+    // The game stood still while the ad showed, and with it the notice that it had shown; it comes first.
+    if (displayNotice) {
+        displayNotice.Stop();
+        TellDisplayed(format, info);
+    }
     if (format == AdFormat::Rewarded && watchedToTheEnd)
         Guard("ad reward", [&] { On(format).rewardReceived(info); });
     On(format).hidden(info);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/device/AdMediation.h"
 
 #include <map>
@@ -31,12 +32,14 @@ public:
 private:
     void Soon(std::function<void()> notify);
     void Display(engine::AdFormat format);
+    void TellDisplayed(engine::AdFormat format, const engine::AdInfo& info);
     void Close(engine::AdFormat format, bool watchedToTheEnd);
 
     std::map<engine::AdFormat, std::string> loadedUnits;
     engine::Ref<engine::Object> card;
     engine::Ref<engine::Object> banner;
     engine::AdInfo shown;
+    engine::Task displayNotice;
     bool isInitialized = false;
 };
 

@@ -26,13 +26,15 @@ TEST(Boosters, AreOfferedInTurnAndEachIsGrantedForAnAd)
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST(Boosters, AnAdThatOutlastsTheOfferStillGrantsIt)
+TEST(Boosters, AnOfferWaitsBeneathItsAdHoweverLongAndIsStillGranted)
 {
     Driver game = InGym({.level = 2});
     ASSERT_TRUE(game.WaitFor("ItemRewardAds"));
     ASSERT_TRUE(game.Tap("ItemRewardAds"));
-    ASSERT_TRUE(game.WaitUntil([&game] { return game.Count("ItemRewardAds") == 0; }));
+    game.Wait(60);
+    EXPECT_EQ(game.Count("ItemRewardAds"), 1);
     ASSERT_TRUE(WatchAd(game));
+    game.Wait(2.5);
     EXPECT_TRUE(*CharacterIdle::isX2Speed);
 }
 

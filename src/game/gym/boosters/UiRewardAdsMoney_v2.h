@@ -25,7 +25,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
-    void Start() override { After(0.5f, &UiRewardAdsMoney_v2::ShowAdsMoney); }
+    /// Through `delay`, so that a claim made before it stops it, as it stops every later one.
+    void Start() override { delay = After(0.5f, &UiRewardAdsMoney_v2::ShowAdsMoney); }
 
     void Pay();
     float HiddenX() const;
