@@ -167,24 +167,30 @@ TEST(EventBus, KeepsOrderAndTheLastEqualListenerAcrossManyRemovals)
         EXPECT_EQ(ears[i]->heard, "") << i;
 }
 
-TEST(EventBus, ARemovalDuringAPostStillRunsThatPostsListAndIsGoneAfter)
+TEST(EventBus, ListenersRegisteredOrRemovedDuringAPostChangeOnlyLaterPosts)
 {
     const Driver stage = EmptyStage();
     Ear& ear = Make<Ear>();
     std::vector<Ear*> others;
     for (int i = 0; i < 64; ++i)
         others.push_back(&Make<Ear>());
+    // Enough newcomers to need more room while the post runs the list.
     RegisterListener(Event, {&ear, [&others] {
-                                 for (Ear* other : others)
+                                 for (Ear* other : others) {
                                      RemoveListener(Event, {other, &Ear::A});
+                                     RegisterListener(Event, {other, &Ear::B});
+                                 }
                              }});
     for (Ear* other : others)
         RegisterListener(Event, {other, &Ear::A});
     PostEvent(Event);
-    PostEvent(Event);
     for (Ear* other : others)
         EXPECT_EQ(other->heard, "a");
+    PostEvent(Event);
+    for (Ear* other : others)
+        EXPECT_EQ(other->heard, "ab");
 }
+
 struct Manager final : GameManagerBase<Manager> {
     void ReadyGame(const std::any& data) override
     {

@@ -1,6 +1,7 @@
 #include "game/framework/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace liftora {
 
@@ -25,8 +26,8 @@ void EventDispatcher::RegisterListener(EventID eventID, EventCallback callback, 
     Table& entry = (*tables)[table];
     Sweep(entry);
     const std::size_t hash = callback.Hash();
-    entry.places[hash].push_back(entry.listeners.size());
-    entry.listeners.push_back({std::move(callback), hash});
+    entry.places[hash].push_back(entry.listeners.Size());
+    entry.listeners.Append({std::move(callback), hash});
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback)
@@ -55,7 +56,7 @@ bool EventDispatcher::Remove(Table& table, const EventCallback& callback)
         return true;
     }
     // Without an owner the callback equals any other of its handler whose owner is gone, whatever their hashes.
-    for (std::size_t place = table.listeners.size(); place-- > 0;) {
+    for (std::size_t place = table.listeners.Size(); place-- > 0;) {
         const Listener& listener = table.listeners[place];
         if (listener.removedAt == Live && listener.callback == callback) {
             MarkRemoved(table, place);
@@ -79,13 +80,48 @@ void EventDispatcher::MarkRemoved(Table& table, std::size_t place)
 void EventDispatcher::Sweep(Table& table)
 {
     constexpr std::size_t fewest = 32; // below this, keeping the marked costs less than sweeping them
-    if (posting > 0 || table.removed < fewest || table.removed * 2 < table.listeners.size())
+    if (posting > 0 || table.removed < fewest || table.removed * 2 < table.listeners.Size())
         return;
-    std::erase_if(table.listeners, [](const Listener& listener) { return listener.removedAt != Live; });
+    table.listeners.KeepIf([](const Listener& listener) { return listener.removedAt == Live; });
     table.removed = 0;
     table.places.clear();
-    for (std::size_t place = 0; place < table.listeners.size(); ++place)
+    for (std::size_t place = 0; place < table.listeners.Size(); ++place)
         table.places[table.listeners[place].hash].push_back(place);
+}
+
+EventDispatcher::Listener& EventDispatcher::Listeners::operator[](std::size_t place)
+{
+    const auto [block, start] = Locate(place);
+    return blocks[block][place - start];
+}
+
+void EventDispatcher::Listeners::Append(Listener listener)
+{
+    if (blocks.empty() || blocks.back().size() == blocks.back().capacity()) {
+        const std::size_t room = FirstBlock << blocks.size();
+        blocks.emplace_back().reserve(room);
+    }
+    blocks.back().push_back(std::move(listener));
+    ++size;
+}
+
+void EventDispatcher::Listeners::KeepIf(const std::function<bool(const Listener&)>& keep)
+{
+    Listeners kept;
+    for (std::vector<Listener>& block : blocks) {
+        for (Listener& listener : block) {
+            if (keep(listener))
+                kept.Append(std::move(listener));
+        }
+    }
+    *this = std::move(kept);
+}
+
+std::pair<std::size_t, std::size_t> EventDispatcher::Listeners::Locate(std::size_t place)
+{
+    // Block b starts at FirstBlock * (2^b - 1).
+    const auto block = std::size_t(std::bit_width(place / FirstBlock + 1) - 1);
+    return {block, FirstBlock * ((std::size_t(1) << block) - 1)};
 }
 
 void EventDispatcher::PostEvent(EventID eventID, const Payload& param)
@@ -98,10 +134,14 @@ void EventDispatcher::PostEvent(EventID eventID, const Payload& param)
         for (Table& entry : *tables) {
             // The list as it is now: what handlers add lands beyond `count`, what they remove stays until no post runs.
             const std::uint64_t reached = removals;
-            for (std::size_t place = 0, count = entry.listeners.size(); place < count; ++place) {
-                const Listener& listener = entry.listeners[place];
-                if (listener.removedAt > reached)
-                    listener.callback(param);
+            for (std::size_t block = 0, left = entry.listeners.Size(); left > 0; ++block) {
+                const auto [first, held] = entry.listeners.Block(block);
+                const std::size_t length = std::min(held, left);
+                left -= length;
+                for (const Listener* listener = first; listener != first + length; ++listener) {
+                    if (listener->removedAt > reached)
+                        listener->callback(param);
+                }
             }
         }
     } catch (...) {
@@ -116,11 +156,12 @@ void EventDispatcher::ClearAllListener()
     for (auto& [eventID, tables] : events) {
         for (Table& entry : *tables) {
             const std::uint64_t now = ++removals;
-            for (Listener& listener : entry.listeners) {
+            for (std::size_t place = 0; place < entry.listeners.Size(); ++place) {
+                Listener& listener = entry.listeners[place];
                 if (listener.removedAt == Live)
                     listener.removedAt = now;
             }
-            entry.removed = entry.listeners.size();
+            entry.removed = entry.listeners.Size();
             entry.places.clear();
             Sweep(entry);
         }

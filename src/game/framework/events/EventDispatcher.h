@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -42,12 +42,36 @@ private:
         std::size_t hash;
         std::uint64_t removedAt = Live; ///< The removal's number, `Live` until it is removed.
     };
+    /// Listeners in blocks that never move, each twice the size of the one before, so that a handler may register
+    /// while a post holds a listener, and a post still reads them as it would an array.
+    class Listeners {
+    public:
+        static constexpr std::size_t FirstBlock = 4;
+
+        std::size_t Size() const { return size; }
+        Listener& operator[](std::size_t place);
+        void Append(Listener listener);
+        /// Keeps those for which `keep` holds, in their order.
+        void KeepIf(const std::function<bool(const Listener&)>& keep);
+        /// The first listener of a block, and how many it holds; there are as many blocks as it takes to hold `Size`.
+        std::pair<Listener*, std::size_t> Block(std::size_t block)
+        {
+            return {blocks[block].data(), blocks[block].size()};
+        }
+
+    private:
+        /// The block that holds `place`, and its first place.
+        static std::pair<std::size_t, std::size_t> Locate(std::size_t place);
+
+        std::vector<std::vector<Listener>> blocks; ///< Each keeps the room it was made with.
+        std::size_t size = 0;
+    };
     /// One table of one event. Registering appends and removing marks, so that a post under way can run the list as
-    /// it was when it reached the table: the first `size` listeners of that moment, less those removed before it.
-    /// A deque, since a handler may register while the post holds a listener. The marked are swept out only while no
-    /// post is under way, once they outnumber the living, so that both cost the same whatever the count.
+    /// it was when it reached the table: the listeners of that moment, less those removed before it. The marked are
+    /// swept out only while no post is under way, once they outnumber the living, so that both cost the same
+    /// whatever the count.
     struct Table {
-        std::deque<Listener> listeners;
+        Listeners listeners;
         /// Where the living listeners of a hash are, oldest first: removing finds the last equal one at once.
         std::unordered_map<std::size_t, std::vector<std::size_t>> places;
         std::size_t removed = 0;
