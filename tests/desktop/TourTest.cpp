@@ -312,6 +312,27 @@ void CheckLayout(const Driver& game)
     }
 }
 
+/// Waits, and meanwhile checks that the X of a popup that opens stays on the screen however far the popup swells.
+void SettleWithClosersInSight(Driver& game, double seconds)
+{
+    constexpr double Opening = 0.6; // Seconds: a popup's swell.
+    constexpr int Every = 2; // Frames.
+    constexpr float Slack = 1; // Pixels, for rounding.
+    const Vec2 screen = ThisDevice().screenSize;
+    const double start = Time::Elapsed(TimeBase::Real);
+    while (Time::Elapsed(TimeBase::Real) - start < std::min(seconds, Opening)) {
+        game.Frames(Every);
+        for (const Driver::Seen& button : game.Buttons()) {
+            if (!button.target.ends_with("closeBtn") || IsExcused(game, button))
+                continue;
+            const Vec2 least = button.rect.min + Slack, most = button.rect.Max() - Slack;
+            EXPECT_TRUE(least.x >= 0 && least.y >= 0 && most.x <= screen.x && most.y <= screen.y)
+                << button.target << " leaves the screen as its popup opens";
+        }
+    }
+    game.Wait(seconds - (Time::Elapsed(TimeBase::Real) - start));
+}
+
 /// The part of a text's or a control's own tree that may lie over it: its outermost button, or the text itself.
 const Object& UnitOf(const Object& object)
 {
@@ -446,7 +467,7 @@ TEST_P(Tour, EveryStopFitsEveryDisplay)
             for (const Move& move : stop.way)
                 ASSERT_NO_FATAL_FAILURE(move(game));
             PoseTrainee(game);
-            game.Wait(stop.settle);
+            SettleWithClosersInSight(game, stop.settle);
             CheckLayout(game);
             CheckOverlaps();
             CheckTraineeInSight(game);
