@@ -333,6 +333,17 @@ void SettleWithClosersInSight(Driver& game, double seconds)
     game.Wait(seconds - (Time::Elapsed(TimeBase::Real) - start));
 }
 
+/// A text that colours some of its words is outlined, so that they read on whatever colour lies behind them.
+void CheckColouredWordsOutlined(const Driver& game)
+{
+    for (const Driver::Seen& seen : game.Texts()) {
+        const auto* label = game.Find(seen.target) ? game.Find(seen.target)->Get<Label>() : nullptr;
+        if (label && label->Text().find("<color=") != std::string::npos) {
+            EXPECT_GT(label->outlineWidth, 0) << seen.target << " colours words with no outline: " << seen.text;
+        }
+    }
+}
+
 /// The part of a text's or a control's own tree that may lie over it: its outermost button, or the text itself.
 const Object& UnitOf(const Object& object)
 {
@@ -469,6 +480,7 @@ TEST_P(Tour, EveryStopFitsEveryDisplay)
             PoseTrainee(game);
             SettleWithClosersInSight(game, stop.settle);
             CheckLayout(game);
+            CheckColouredWordsOutlined(game);
             CheckOverlaps();
             CheckTraineeInSight(game);
 
