@@ -111,7 +111,26 @@ TEST(Figure, InksNoSeamWhereItsPartsMeet)
         {"the knee", rig::RestPosition(rig::ShinR) + Vec3(0, 0, 0.08f), 1},
     };
     for (const auto& [where, place, crease] : places)
-        EXPECT_EQ(creaseNear(place), crease) << where;
+        EXPECT_NEAR(creaseNear(place), crease, 0.1f) << where; // The ink fades out towards a seam nearby.
+}
+
+/// The ink where the surface turns is drawn by the triangle: one whose corners disagree, some inked and some not, ends
+/// the line in a step, and a row of them along a seam dots or dashes it. The ink fades towards a seam instead.
+TEST(Figure, FadesItsInkTowardsASeamRatherThanDashingIt)
+{
+    constexpr float Step = 0.5f; // The most that the ink may change across one triangle.
+    for (const Detail detail : {Detail::High, Detail::Low}) {
+        const Mesh body = MakeGarment({meshes::Body}, detail);
+        int steps = 0, triangles = 0;
+        for (std::size_t corner = 0; corner + 2 < body.indices.size(); corner += 3) {
+            const auto [least, most] = std::ranges::minmax({body.vertices[body.indices[corner]].crease,
+                body.vertices[body.indices[corner + 1]].crease, body.vertices[body.indices[corner + 2]].crease});
+            steps += most - least > Step;
+            ++triangles;
+        }
+        EXPECT_EQ(steps, 0) << "of " << triangles << " triangles at " << (detail == Detail::High ? "high" : "low")
+                            << " detail";
+    }
 }
 
 TEST(Figure, HasTheArtThatTheCatalogsName)
