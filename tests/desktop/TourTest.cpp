@@ -10,6 +10,7 @@
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/events/Messages.h"
 #include "game/framework/ui/PopupMes.h"
+#include "game/framework/ui/UIAnimation.h"
 #include "game/gym/equipment/EquipmentManager.h"
 #include "support/Fight.h"
 #include "support/Gym.h"
@@ -141,6 +142,10 @@ std::vector<Trip> Trips()
                 {"comic-3", {Tap("tapBtn"), Until("startGameBtn")}},
                 {"gym-new", {Tap("startGameBtn"), Until("uiTapScreen")}, 2},
                 {"tip-upgrade", {Train, Train, Until("uiTabToUpgradeEx")}},
+            }},
+        {"Ready", Progress{.level = 7}, {.prefs = {loginClaimed}},
+            {
+                {"gym-ready", {Until("fightSugBtn")}},
             }},
         {"Tips", Progress{.level = 3, .tutorialStep = 2}, {.remoteJson = R"({"openAds_ShowOnStart": false})"},
             {
@@ -307,6 +312,38 @@ void CheckLayout(const Driver& game)
     }
 }
 
+/// Waits, and meanwhile checks that the X of a popup that opens stays on the screen however far the popup swells.
+void SettleWithClosersInSight(Driver& game, double seconds)
+{
+    constexpr double Opening = 0.6; // Seconds: a popup's swell.
+    constexpr int Every = 2; // Frames.
+    constexpr float Slack = 1; // Pixels, for rounding.
+    const Vec2 screen = ThisDevice().screenSize;
+    const double start = Time::Elapsed(TimeBase::Real);
+    while (Time::Elapsed(TimeBase::Real) - start < std::min(seconds, Opening)) {
+        game.Frames(Every);
+        for (const Driver::Seen& button : game.Buttons()) {
+            if (!button.target.ends_with("closeBtn") || IsExcused(game, button))
+                continue;
+            const Vec2 least = button.rect.min + Slack, most = button.rect.Max() - Slack;
+            EXPECT_TRUE(least.x >= 0 && least.y >= 0 && most.x <= screen.x && most.y <= screen.y)
+                << button.target << " leaves the screen as its popup opens";
+        }
+    }
+    game.Wait(seconds - (Time::Elapsed(TimeBase::Real) - start));
+}
+
+/// A text that colours some of its words is outlined, so that they read on whatever colour lies behind them.
+void CheckColouredWordsOutlined(const Driver& game)
+{
+    for (const Driver::Seen& seen : game.Texts()) {
+        const auto* label = game.Find(seen.target) ? game.Find(seen.target)->Get<Label>() : nullptr;
+        if (label && label->Text().find("<color=") != std::string::npos) {
+            EXPECT_GT(label->outlineWidth, 0) << seen.target << " colours words with no outline: " << seen.text;
+        }
+    }
+}
+
 /// The part of a text's or a control's own tree that may lie over it: its outermost button, or the text itself.
 const Object& UnitOf(const Object& object)
 {
@@ -344,6 +381,23 @@ bool IsDrawn(const PlacedObject& placed)
     return graphic && graphic->IsRunning() && graphic->color.a * placed.alpha > 0.05f;
 }
 
+/// The popup or the screen that the object is on.
+const Object& PanelOf(const Object& object)
+{
+    const Object* panel = &object;
+    while (panel->Parent() && !panel->Get<BaseBox>() && !panel->Get<UIAnimation>())
+        panel = panel->Parent();
+    return *panel;
+}
+
+/// Drawn over the whole screen: the shade behind a popup, or a screen of its own.
+bool IsBackdrop(const PlacedObject& placed)
+{
+    const Vec2 size = ThisDevice().screenSize;
+    const Box over = placed.ScreenBox().Intersection(placed.clip);
+    return IsDrawn(placed) && over.size.x >= size.x && over.size.y >= size.y;
+}
+
 /// Nothing is drawn over a text that is in sight, nor over a control that can be tapped, unless it is part of it.
 void CheckOverlaps()
 {
@@ -361,8 +415,10 @@ void CheckOverlaps()
         if (!isText && box.size.x * box.size.y > size.x * size.y / 2)
             continue; // Tapping anywhere on it will do.
         const Object* hit = box.IsEmpty() ? nullptr : Interface::HitTest(screen, box.Center());
-        // Behind a popup, or out of sight.
-        if (box.IsEmpty() || (hit && !hit->IsInside(UnitOf(object)) && !object.IsInside(*hit)))
+        // Behind a popup, or out of sight; not behind a button of its own screen, which covers it.
+        const bool isBehind = hit && !hit->IsInside(UnitOf(object)) && !object.IsInside(*hit)
+            && !(UnitOf(*hit).Get<Control>() && &PanelOf(*hit) == &PanelOf(object));
+        if (box.IsEmpty() || isBehind || std::any_of(below + 1, screen.end(), IsBackdrop))
             continue;
         if (IsIn(object, "Banner"))
             continue;
@@ -370,12 +426,12 @@ void CheckOverlaps()
             const Object& other = *above->object;
             if (!IsDrawn(*above) || other.IsInside(UnitOf(object)) || object.IsInside(other) || IsPassing(other))
                 continue;
-            // A button laid on a card that is a button beside it, stacks that slide along one register, and the VIP
-            // buttons that trade places in one slot are each one piece.
+            // A button laid on a card that is a button beside it, and the VIP buttons that trade places in one slot,
+            // are each one piece. The stacks of bills on the register lie over each other, but not over a label.
             const bool isLaidOn
                 = control && other.FindInParents<Control>() && UnitOf(other).Parent() == UnitOf(object).Parent();
             const auto bothIn = [&](std::string_view name) { return IsIn(object, name) && IsIn(other, name); };
-            if (isLaidOn || bothIn("DollarDeposit") || bothIn("specialSlot"))
+            if (isLaidOn || bothIn("specialSlot") || (!isText && bothIn("DollarDeposit")))
                 continue;
             const Box over = above->ScreenBox().Intersection(above->clip);
             if (over.size.x >= size.x || over.size.y >= size.y)
@@ -393,12 +449,7 @@ void CheckTraineeInSight(const Driver& game)
 {
     const std::vector<Box> parts = TraineeHeadAndHands(game);
     const std::vector<PlacedObject> screen = parts.empty() ? std::vector<PlacedObject>{} : Interface::Collect();
-    const Vec2 size = ThisDevice().screenSize;
-    const auto isBackdrop = [&size](const PlacedObject& placed) {
-        const Box over = placed.ScreenBox().Intersection(placed.clip);
-        return IsDrawn(placed) && over.size.x >= size.x && over.size.y >= size.y;
-    };
-    if (std::ranges::any_of(screen, isBackdrop))
+    if (std::ranges::any_of(screen, IsBackdrop))
         return;
     for (const PlacedObject& placed : screen) {
         if (!IsDrawn(placed) || IsPassing(*placed.object) || placed.object->FindInParents<BaseBox>())
@@ -427,8 +478,9 @@ TEST_P(Tour, EveryStopFitsEveryDisplay)
             for (const Move& move : stop.way)
                 ASSERT_NO_FATAL_FAILURE(move(game));
             PoseTrainee(game);
-            game.Wait(stop.settle);
+            SettleWithClosersInSight(game, stop.settle);
             CheckLayout(game);
+            CheckColouredWordsOutlined(game);
             CheckOverlaps();
             CheckTraineeInSight(game);
 

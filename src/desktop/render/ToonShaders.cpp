@@ -40,6 +40,7 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vToEye;
 flat out vec3 vFinish;
+out float vCrease; // Smooth, so that the ink fades out along a surface rather than stopping at a triangle's edge.
 uniform vec4 eye;
 
 void main()
@@ -50,6 +51,7 @@ void main()
     vColor = color * instanceColor;
     vToEye = eye.xyz - world.xyz;
     vFinish = finish.yzw * instanceFinish.yzw;
+    vCrease = vFinish.z;
     gl_Position = toClip * world;
 })";
 
@@ -65,6 +67,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vToEye;
 flat in vec3 vFinish;
+in float vCrease;
 out vec4 pixel;
 
 void main()
@@ -83,7 +86,7 @@ void main()
     // Pixels to where the surface turns from the eye: the inner edge of a limb that lies across the body.
     float facing = dot(normal, normalize(vToEye));
     float inset = facing / max(fwidth(facing), 1e-5);
-    float crease = eye.w * vFinish.z;
+    float crease = eye.w * vCrease;
     lit = mix(lit, ink.rgb, crease > 0.0 ? clamp(crease - inset + 0.5, 0.0, 1.0) : 0.0);
     pixel = vec4(lit, 1.0) * max(base.a, opaque.x);
 })";

@@ -87,6 +87,29 @@ void Animator::Pose()
     posed = true;
 }
 
+std::vector<std::vector<Mat4>> Animator::PosesIn(std::string_view state, std::span<const Object* const> objects)
+{
+    std::vector<std::vector<Mat4>> poses;
+    const int index = Prepare() ? IndexOf(state) : -1;
+    if (index < 0)
+        return poses;
+    if (!sampler.IsBound())
+        sampler.Bind(Owner(), *prepared);
+    for (const auto& clip : prepared->states[index].clips) {
+        std::size_t samples = 1;
+        for (const AnimationClip::Track& track : clip->tracks)
+            samples = std::max({samples, track.positions.size(), track.rotations.size(), track.scales.size()});
+        for (std::size_t sample = 0; sample < samples; ++sample) {
+            // Just short of the end for the last: a loop takes its end for its start.
+            const float time = samples > 1 ? float(sample) / float(samples - 1) : 0;
+            auto& pose = poses.emplace_back();
+            for (const Object* object : objects)
+                pose.push_back(sampler.PlaceIn(*clip, std::min(time, std::nextafter(1.0f, 0.0f)), *object));
+        }
+    }
+    return poses;
+}
+
 void Animator::Animate()
 {
     if (!Prepare())

@@ -4,6 +4,8 @@
 #include "engine/world/AnimatorController.h"
 #include "engine/world/ClipSampler.h"
 
+#include <span>
+
 namespace engine {
 
 /// The id of a trigger or parameter.
@@ -47,6 +49,9 @@ public:
 
     /// Moves the objects to the current moment. The renderer calls it before it draws.
     void Pose();
+    /// Where each of `objects`, below this one, would be relative to it at each sample of each clip of `state`: a row
+    /// for each pose, in the order of `objects`. Every object is left where it is; none for a state that it lacks.
+    std::vector<std::vector<Mat4>> PosesIn(std::string_view state, std::span<const Object* const> objects);
 
 private:
     /// One state's clip at one moment.

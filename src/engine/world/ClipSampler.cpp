@@ -18,7 +18,7 @@ Quat Mix(Quat a, Quat b, float share)
 
 /// The first sample is the clip's start and the last its end.
 template <class T>
-void Read(const std::vector<T>& samples, float time, T& value)
+void ReadSamples(const std::vector<T>& samples, float time, T& value)
 {
     if (samples.empty())
         return;
@@ -33,6 +33,7 @@ void Read(const std::vector<T>& samples, float time, T& value)
 void ClipSampler::Bind(Object& root, const AnimatorController& controller)
 {
     Unbind();
+    this->root = root;
     for (const auto& state : controller.states) {
         for (const auto& clip : state.clips) {
             const auto [entry, isNew] = trackTargets.try_emplace(clip.get());
@@ -61,6 +62,7 @@ void ClipSampler::Unbind()
         Write(target, target.rest);
     targets.clear();
     trackTargets.clear();
+    root = nullptr;
     bound = false;
 }
 
@@ -78,6 +80,42 @@ void ClipSampler::Apply(
     }
     for (std::size_t i = 0; i < targets.size(); ++i)
         Write(targets[i], first[i]);
+}
+
+Mat4 ClipSampler::PlaceIn(const AnimationClip& clip, float time, const Object& object) const
+{
+    const float moment = Clamp01(clip.loops ? time - std::floor(time) : time);
+    Mat4 place(1);
+    for (const Object* each = &object; each && each != root.Get(); each = each->Parent()) {
+        const auto target
+            = std::ranges::find_if(targets, [each](const Target& known) { return known.object.Get() == each; });
+        if (target == targets.end()) {
+            place = each->LocalMatrix() * place;
+            continue;
+        }
+        Placement placement = target->rest;
+        Read(clip, moment, int(target - targets.begin()), placement);
+        // As `Write` would leave it: what no clip moves stays as it is.
+        Mat4 local = glm::mat4_cast(target->turns ? placement.rotation : each->LocalRotation());
+        const Vec3 scale = target->scales ? placement.scale : each->LocalScale();
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] *= scale[axis];
+        local[3] = Vec4(target->moves ? placement.position : each->LocalPosition(), 1);
+        place = local * place;
+    }
+    return place;
+}
+
+void ClipSampler::Read(const AnimationClip& clip, float moment, int target, Placement& placement) const
+{
+    const std::vector<int>& places = trackTargets.at(&clip);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i] != target)
+            continue;
+        ReadSamples(clip.tracks[i].positions, moment, placement.position);
+        ReadSamples(clip.tracks[i].rotations, moment, placement.rotation);
+        ReadSamples(clip.tracks[i].scales, moment, placement.scale);
+    }
 }
 
 int ClipSampler::TargetFor(Object& object)
@@ -100,9 +138,9 @@ void ClipSampler::Sample(const AnimationClip* clip, float time, std::vector<Plac
         if (places[i] < 0)
             continue;
         Placement& placement = out[places[i]];
-        Read(clip->tracks[i].positions, moment, placement.position);
-        Read(clip->tracks[i].rotations, moment, placement.rotation);
-        Read(clip->tracks[i].scales, moment, placement.scale);
+        ReadSamples(clip->tracks[i].positions, moment, placement.position);
+        ReadSamples(clip->tracks[i].rotations, moment, placement.rotation);
+        ReadSamples(clip->tracks[i].scales, moment, placement.scale);
     }
 }
 

@@ -19,6 +19,9 @@ public:
 
     /// Shows `clip` at a normalised time, mixed with `otherShare` of another. A null clip is the rest pose.
     void Apply(const AnimationClip* clip, float time, const AnimationClip* other, float otherTime, float otherShare);
+    /// Where `object`, below the bound root, would be relative to it if `clip`, one of the controller's, showed at a
+    /// normalised time; every object is left where it is.
+    Mat4 PlaceIn(const AnimationClip& clip, float time, const Object& object) const;
 
 private:
     struct Placement {
@@ -33,9 +36,12 @@ private:
     };
 
     int TargetFor(Object& object);
+    /// Moves `placement`, from the target's rest, to the track of the clip that moves that target, if any.
+    void Read(const AnimationClip& clip, float moment, int target, Placement& placement) const;
     void Sample(const AnimationClip* clip, float time, std::vector<Placement>& out) const;
     static void Write(const Target& target, const Placement& placement);
 
+    Ref<Object> root;
     std::vector<Target> targets;
     /// For each track of a clip, its place in `targets`; -1 when there is no such object.
     std::unordered_map<const AnimationClip*, std::vector<int>> trackTargets;

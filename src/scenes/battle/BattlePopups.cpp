@@ -101,7 +101,8 @@ void AddWinPanel(UIGameOver& popup, Object& sheet)
     next.button.onClick.Add(&popup, &UIGameOver::Btn_TapNext);
     popup.btnNext = next;
     popup.titleNext = Named(*next.label, "titleNext");
-    popup.winBackBtn = TextButton(card, "winBackBtn", "Back to gym", Bottom(0, 56, 320, 78));
+    // Quiet beside the two buttons, but in the blue of the ways about the game: the greys are for what is locked.
+    popup.winBackBtn = TextButton(card, "winBackBtn", "Back to gym", Bottom(0, 56, 320, 78), Plain(32, Blue.lip));
     effects::Confetti(Node(*popup.panelWin, "confetti", Top(0, 120, 0, 0)));
 }
 

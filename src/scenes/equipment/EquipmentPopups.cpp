@@ -142,9 +142,10 @@ void BuildInformation(UIEquipmentInformation& popup)
     popup.lvTxt = Tag(card, "lvTxt", Yellow, "", TopLeft(305, 126, 130, 52));
     popup.progressBgImg = AddPieceBar(popup, card, "progressBgImg", TopLeft(404, 192, 328, 48));
 
-    // Mid-toned, so that both the bright green and the navy of the text stand out.
-    Object& strip = Plate(card, "infoPlate", TopStrip(296, 116, 30), Color::Hex(0x6b86cf)).Owner();
-    popup.infoTxt = Text(strip, "infoTxt", "", Plain(32, colors::White).Wrapped(), Fill(50, 12, 50, 12));
+    // Pale, and the text outlined as on any colour, so that its white and bright green stand out by their outline
+    // and its navy by itself.
+    Object& strip = Plate(card, "infoPlate", TopStrip(296, 116, 30), Sky).Owner();
+    popup.infoTxt = Text(strip, "infoTxt", "", Outlined(32).Wrapped(), Fill(50, 12, 50, 12));
 
     const Place left = Bottom(-140, 84, 260, 96), right = Bottom(140, 84, 260, 96);
     const ButtonParts wear = kit::Button(card, "wearBtn", Blue, "WEAR", left);

@@ -93,6 +93,7 @@ Skeleton& Skeleton::AddTo(Object& model)
 
 void Skeleton::SetBuild(float muscle)
 {
+    build = muscle;
     const float spread = Lerp(-ShoulderSpread, ShoulderSpread, muscle);
     collars[0]->SetLocalPosition({spread, 0, 0});
     collars[1]->SetLocalPosition({-spread, 0, 0});

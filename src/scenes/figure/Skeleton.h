@@ -61,9 +61,11 @@ public:
     static Skeleton& AddTo(Object& model);
     /// From 0 for scrawny to 1 for huge.
     void SetBuild(float muscle);
+    float Build() const { return build; }
 
 private:
     std::array<Ref<Object>, 2> collars;
+    float build = 0.5f; ///< Where the shoulders are at rest.
 };
 
 } // namespace liftora::rig

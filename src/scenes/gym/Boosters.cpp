@@ -56,7 +56,7 @@ constexpr float OfferReach = 144; ///< Its widest and tallest, words included, a
 
 /// Between the side columns, below the balance and above the register, less the booster bar, the FIGHT button and the
 /// ad button, so that an offer, rays and all, crosses no control and no edge of the screen. Within that the lane keeps
-/// the offers clear of the trainee.
+/// the offers clear of the trainee. Until it is laid, the path crosses the middle.
 Object& AddFlightPath(Object& parent, std::vector<Ref<Object>> controls)
 {
     constexpr float Gap = 4;
@@ -68,8 +68,7 @@ Object& AddFlightPath(Object& parent, std::vector<Ref<Object>> controls)
     lane.offerSize = Vec2(OfferReach);
     lane.keepOff = std::move(controls);
     lane.lane = Node(room, "posMoveCanvas");
-    for (const Vec2 point : {Vec2{0, 0.75f}, {0.3f, 0.3f}, {0.66f, 0.95f}, {0.9f, 0.25f}, {0.32f, 0.98f}, {0.12f, 0},
-             {0.45f, 1}, {0.8f, 0.4f}, {1, 0.8f}})
+    for (const Vec2 point : {Vec2{0, 0.5f}, {1, 0.5f}})
         Node(*lane.lane, "point", At(point, {0, 0}, {0, 0}));
     return *lane.lane;
 }
@@ -129,8 +128,10 @@ void AddBoosters(GameUIManager& manager, UIMainScreen& main)
     boosters.itemSpeed = AddCountdown(bar, "itemSpeed", TypeBooster::Speed);
     boosters.itemX2Income = AddCountdown(bar, "itemX2Income", TypeBooster::Income);
 
-    Object& path
-        = AddFlightPath(panel.Owner(), {bar, main.fightBtn->Owner(), main.fightSugBtn->Owner(), main.adsDollar});
+    // The countdowns one by one: the bar is empty while no booster runs.
+    Object& path = AddFlightPath(panel.Owner(),
+        {boosters.itemAutotap->Owner(), boosters.itemSpeed->Owner(), boosters.itemX2Income->Owner(),
+            main.fightBtn->Owner(), main.fightSugBtn->Owner(), main.adsDollar});
     for (const TypeBooster type : {TypeBooster::Speed, TypeBooster::Income, TypeBooster::Autotap})
         boosters.rewardAds.emplace_back(AddOffer(panel.Owner(), type, path, bar));
 }

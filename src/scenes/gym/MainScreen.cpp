@@ -113,9 +113,18 @@ void AddFightButtons(UIMainScreen& main)
     // Above the mask, which leaves nothing else to tap.
     main.maskFightSuggest = Hidden(Backdrop(screen, "maskFightSuggest", 0.6f).Owner());
     Layered(*main.maskFightSuggest, SortingLayer::Default, 5);
-    Object& suggestion = Pulse(Node(screen, "suggestion", BottomRight(106, Y + 100, 0, 0)), 0.05f);
+    // Just above it and left of its badge, below the caption of the side column's last button, which it would cover
+    // on a short screen were it any higher, and as far right as before, clear of the trainee.
+    constexpr float SuggestionWidth = 160, SuggestionHeight = 72;
+    constexpr float Gap = 4; // Room for its pulse.
+    constexpr float BadgeReach = 38; // From the screen's right edge.
+    Object& suggestion
+        = Pulse(Node(screen, "suggestion",
+                    BottomRight(BadgeReach + SuggestionWidth / 2, Y + 46 + Gap + SuggestionHeight / 2, 0, 0)),
+            0.05f);
     Layered(suggestion, SortingLayer::Default, 6);
-    main.fightSugBtn = kit::Button(suggestion, "fightSugBtn", Yellow, "READY!", Size(184, 72), "icons/fist");
+    main.fightSugBtn = kit::Button(
+        suggestion, "fightSugBtn", Yellow, "READY!", Size(SuggestionWidth, SuggestionHeight), "icons/fist");
     main.handSuggestFight = Hidden(TappingHand(main.fightSugBtn->Owner(), "handSuggestFight", Center(20, -16, 0, 0)));
 }
 

@@ -13,6 +13,7 @@
 #include "game/gym/looks/SkinManager.h"
 #include "game/gym/room/CameraIdleManager.h"
 #include "game/gym/upgrades/RoundBonus.h"
+#include "scenes/kit/Palette.h"
 
 #include <regex>
 #include <set>
@@ -328,6 +329,16 @@ TEST(FightResult, BackPaysTheBaseRewardOnceByButtonOrKeyAfterAWinOrALoss)
             EXPECT_EQ(PlayerPrefSave::CurrentLevelCampaign(), win ? 1 : 0);
         }
     }
+}
+
+TEST(FightResult, TheWayBackToTheGymIsNotDrawnAsLocked)
+{
+    Driver game = InFight();
+    FightToResult(game, true);
+    const Object* label = game.Find("winBackBtn/label");
+    ASSERT_TRUE(label);
+    for (const Color grey : {kit::Grey.face, kit::Grey.lip})
+        EXPECT_NE(label->Require<Label>().color, grey);
 }
 
 TEST(FightResult, NextBattlePaysAtOnceEvenBeforeTheWheelHasStarted)

@@ -71,35 +71,50 @@ Box OfferOnScreen(const Driver& game)
     return covered;
 }
 
-TEST(Boosters, FlyClearOfTheTraineesHeadAndHandsInEveryExerciseAtEveryShape)
+/// From the first frame that the gym shows or an exercise is chosen: the offer flies over at least half the screen's
+/// width and never over the trainee's head or hands, whatever the exercise, his build, the screen or the banner.
+TEST(Boosters, CrossTheScreenClearOfTheTraineesHeadAndHandsFromTheFirstFrame)
 {
-    constexpr double Settle = 6.5; ///< Seconds for the lane to learn a new exercise.
-    constexpr double Flight = 4;
-    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {720, 1560}, {960, 1280}}) {
-        for (const bool hasBanner : {true, false}) {
-            const std::string remote = fmt::format(
-                R"({{"on_banner": {}, "time_booster_fly": {}, "time_booster_delay": 1000}})", hasBanner, Flight);
-            Driver game = InGym({.customer = 9}, {.screenSize = size, .remoteJson = remote});
-            PoseTrainee(game);
-            for (int index = 0; index < DataManager::ExercisesAsset().Count(); ++index) {
-                ExerciseData& exercise = DataManager::ExercisesAsset().At(index);
-                SCOPED_TRACE(
-                    fmt::format("{} at {}x{}{}", exercise.id, size.x, size.y, hasBanner ? " with the banner" : ""));
-                PostEvent(EventID::OnChangeExercies, exercise);
-                game.Wait(Settle);
-                game.Find("UiBooster")->Require<UiBooster>().ShowItem(TypeBooster::Income);
-                int covered = 0, seen = 0;
-                for (double flown = 0; flown < Flight; flown += 1.0 / 20) {
-                    game.Frames(3);
-                    const Box offer = OfferOnScreen(game);
-                    seen += !offer.IsEmpty();
-                    for (const Box& part : TraineeHeadAndHands(game)) {
-                        const Box shared = offer.Intersection(part);
-                        covered += shared.size.x > 0 && shared.size.y > 0;
+    constexpr double Flight = 3;
+    const struct {
+        const char* build;
+        Progress progress;
+    } builds[]{{"scrawny", {.level = 1}}, {"huge", {.customer = 9, .fullyTrained = true}}};
+    for (const auto& [build, progress] : builds) {
+        for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {720, 1560}, {960, 1280}}) {
+            for (const bool hasBanner : {true, false}) {
+                const std::string remote = fmt::format(
+                    R"({{"on_banner": {}, "time_booster_fly": {}, "time_booster_delay": 1000}})", hasBanner, Flight);
+                Driver game = InGym(progress, {.screenSize = size, .remoteJson = remote});
+                PoseTrainee(game);
+                for (int index = -1; index < DataManager::ExercisesAsset().Count(); ++index) {
+                    // First as the gym shows, before he has done anything.
+                    const std::string exercise = index < 0 ? "the first" : DataManager::ExercisesAsset().At(index).id;
+                    SCOPED_TRACE(fmt::format(
+                        "{} at {}x{}{}, {}", exercise, size.x, size.y, hasBanner ? " with the banner" : "", build));
+                    if (index >= 0)
+                        PostEvent(EventID::OnChangeExercies, DataManager::ExercisesAsset().At(index));
+                    game.Frames(1);
+                    game.Find("UiBooster")->Require<UiBooster>().ShowItem(TypeBooster::Income);
+                    int covered = 0;
+                    Box flown;
+                    for (double seconds = 0; seconds < Flight - 0.1; seconds += 1.0 / 30) {
+                        game.Frames(2);
+                        const Box offer = OfferOnScreen(game);
+                        if (!offer.IsEmpty()) {
+                            const Vec2 least = flown.IsEmpty() ? offer.min : glm::min(flown.min, offer.min);
+                            flown
+                                = {least, (flown.IsEmpty() ? offer.Max() : glm::max(flown.Max(), offer.Max())) - least};
+                        }
+                        for (const Box& part : TraineeHeadAndHands(game)) {
+                            const Box shared = offer.Intersection(part);
+                            covered += shared.size.x > 0 && shared.size.y > 0;
+                        }
                     }
+                    EXPECT_GE(flown.size.x, float(size.x) / 2);
+                    EXPECT_EQ(covered, 0);
+                    game.Wait(0.2);
                 }
-                EXPECT_GT(seen, 0);
-                EXPECT_EQ(covered, 0);
             }
         }
     }

@@ -168,6 +168,32 @@ TEST(Register, DropsItsOldestDepositWhenFull)
     EXPECT_EQ(game.Coin(), 100);
 }
 
+TEST(Register, LaysANewStackBesideTheOthersWhileTheySlideAlong)
+{
+    constexpr float Touching = 3; // Pixels of outline.
+    Driver game = InGym();
+    WaitForCount(game, 24);
+    // Full, each tick drops the oldest stack, the others slide along and a new one comes at the end.
+    int overlaps = 0;
+    const auto countOverlaps = [&game, &overlaps] {
+        std::vector<Box> labels;
+        for (const Driver::Seen& text : game.Texts()) {
+            if (text.target.ends_with("dollarTxt")
+                && text.target.find("lostBills") == std::string::npos) // Not one that falls.
+                labels.push_back(text.rect);
+        }
+        for (std::size_t one = 0; one < labels.size(); ++one) {
+            for (std::size_t other = one + 1; other < labels.size(); ++other) {
+                const Box shared = labels[one].Intersection(labels[other]);
+                overlaps += shared.size.x > Touching && shared.size.y > Touching;
+            }
+        }
+    };
+    for (int tick = 0; tick < 3; ++tick)
+        FramesPerTick(game, countOverlaps);
+    EXPECT_EQ(overlaps, 0);
+}
+
 TEST(Register, RestoresOnlyWhatTheStoredValuesCover)
 {
     struct Case {

@@ -92,26 +92,47 @@ TEST(Figure, InksTheEdgesOfItsLimbsButLeavesItsMachineClean)
 TEST(Figure, InksNoSeamWhereItsPartsMeet)
 {
     const Mesh body = MakeGarment({meshes::Body}, Detail::High);
-    // The nearest point of the body to each place, with whether it is inked where it turns from the eye.
-    const auto creaseNear = [&body](Vec3 place) {
-        const auto nearest = std::ranges::min_element(
+    // The nearest point of the body to each place, with whether it is inked where it turns from the eye, and whether
+    // it is outlined: not within another part, where the outline would show through that part's surface in specks.
+    const auto nearest = [&body](Vec3 place) {
+        return *std::ranges::min_element(
             body.vertices, {}, [place](const Vertex& vertex) { return glm::distance(vertex.position, place); });
-        return nearest->crease;
     };
     const struct {
         const char* where;
         Vec3 place;
-        float crease;
+        float crease, outline;
     } places[]{
-        {"under the chin, on the neck", {0, rig::HeadCenter.y - rig::HeadRadii.y, 0}, 0},
-        {"round the ear", {0.27f, 1.66f, 0.01f}, 0},
-        {"the crown", rig::HeadCenter + Vec3(0, rig::HeadRadii.y, 0), 1},
-        {"the fist", rig::RestPosition(rig::HandR) - Vec3(0, 0.05f, 0), 1},
-        {"outside the elbow", rig::RestPosition(rig::ForearmR) + Vec3(0.06f, 0, 0), 1},
-        {"the knee", rig::RestPosition(rig::ShinR) + Vec3(0, 0, 0.08f), 1},
+        {"under the chin, on the neck", {0, rig::HeadCenter.y - rig::HeadRadii.y, 0}, 0, 0},
+        {"round the ear", {0.27f, 1.66f, 0.01f}, 0, 0},
+        {"the crown", rig::HeadCenter + Vec3(0, rig::HeadRadii.y, 0), 1, 1},
+        {"the fist", rig::RestPosition(rig::HandR) - Vec3(0, 0.05f, 0), 1, 1},
+        {"outside the elbow", rig::RestPosition(rig::ForearmR) + Vec3(0.06f, 0, 0), 1, 1},
+        {"the knee", rig::RestPosition(rig::ShinR) + Vec3(0, 0, 0.08f), 1, 1},
     };
-    for (const auto& [where, place, crease] : places)
-        EXPECT_EQ(creaseNear(place), crease) << where;
+    for (const auto& [where, place, crease, outline] : places) {
+        EXPECT_NEAR(nearest(place).crease, crease, 0.1f) << where; // The ink fades out towards a seam nearby.
+        EXPECT_EQ(nearest(place).outline > 0, outline > 0) << where;
+    }
+}
+
+/// The ink where the surface turns is drawn by the triangle: one whose corners disagree, some inked and some not, ends
+/// the line in a step, and a row of them along a seam dots or dashes it. The ink fades towards a seam instead.
+TEST(Figure, FadesItsInkTowardsASeamRatherThanDashingIt)
+{
+    constexpr float Step = 0.5f; // The most that the ink may change across one triangle.
+    for (const Detail detail : {Detail::High, Detail::Low}) {
+        const Mesh body = MakeGarment({meshes::Body}, detail);
+        int steps = 0, triangles = 0;
+        for (std::size_t corner = 0; corner + 2 < body.indices.size(); corner += 3) {
+            const auto [least, most] = std::ranges::minmax({body.vertices[body.indices[corner]].crease,
+                body.vertices[body.indices[corner + 1]].crease, body.vertices[body.indices[corner + 2]].crease});
+            steps += most - least > Step;
+            ++triangles;
+        }
+        EXPECT_EQ(steps, 0) << "of " << triangles << " triangles at " << (detail == Detail::High ? "high" : "low")
+                            << " detail";
+    }
 }
 
 TEST(Figure, HasTheArtThatTheCatalogsName)

@@ -5,11 +5,44 @@
 #include "game/framework/ui/BoxController.h"
 #include "game/framework/ui/SafeArea.h"
 
+#include "engine/device/Device.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace liftora {
 namespace {
 
 /// Longer than the pause between two taps of a burst, shorter than it takes to read what opened.
 constexpr float RestBeforeTouches = 0.5f; ///< Seconds of real time.
+
+/// How far the out-back ease takes a scale past its end.
+constexpr float Swell = 1.1f;
+
+/// The greatest scale of the panel, about its own place, at which all that it shows is on the screen.
+float FittingScale(const Object& panel)
+{
+    const Vec2 corner(Canvas::ScreenToWorld(Vec2(ThisDevice().screenSize)));
+    const Vec2 pivot(panel.Position());
+    float fitting = std::numeric_limits<float>::max();
+    for (const Graphic* graphic : panel.AllInChildren<Graphic>()) {
+        if (!graphic->Owner().IsActive())
+            continue;
+        const Box bounds = graphic->Owner().Rect().Bounds();
+        const Mat4 toWorld = graphic->Owner().WorldMatrix();
+        for (const Vec2 point :
+            {bounds.min, bounds.Max(), Vec2(bounds.min.x, bounds.Max().y), Vec2(bounds.Max().x, bounds.min.y)}) {
+            const Vec2 reach = Vec2(toWorld * Vec4(point, 0, 1)) - pivot;
+            for (int axis = 0; axis < 2; ++axis) {
+                const float edge = reach[axis] > 0 ? corner[axis] - pivot[axis] : -corner[axis] - pivot[axis];
+                if (reach[axis] != 0)
+                    fitting = std::min(fitting, edge / reach[axis]);
+            }
+        }
+    }
+    return fitting;
+}
 
 } // namespace
 
@@ -70,8 +103,14 @@ void BaseBox::DoAppear()
     if (!isAnim || !mainPanel)
         return;
     tween::Kill(*mainPanel);
+    // It swells past its size as it opens, but only so far as keeps what it shows, its X included, on the screen.
+    mainPanel->SetLocalScale(1);
+    const float share = std::clamp((FittingScale(*mainPanel) - 1) / (Swell - 1), 0.0f, 1.0f);
     mainPanel->SetLocalScale(0);
-    tween::Scale(*mainPanel, 1, AppearTime).Eased(Ease::OutBack).RealTime();
+    tween::Value(*mainPanel, 0, 1, AppearTime,
+        [panel = mainPanel, share](float scale) { panel->SetLocalScale(scale > 1 ? 1 + (scale - 1) * share : scale); })
+        .Eased(Ease::OutBack)
+        .RealTime();
 }
 
 void BaseBox::Show()

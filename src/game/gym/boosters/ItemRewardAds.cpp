@@ -22,15 +22,18 @@ constexpr float ArrivedScale = 0.35f;
 
 void ItemRewardAds::Awake()
 {
-    if (auto* lane = posMoveCanvas->Parent() ? posMoveCanvas->Parent()->Get<OfferLane>() : nullptr)
+    lane = posMoveCanvas->Parent() ? posMoveCanvas->Parent()->Get<OfferLane>() : nullptr;
+    if (lane)
         lane->onMoved.Add(this, &ItemRewardAds::Reroute);
 }
 
 std::vector<Vec3> ItemRewardAds::PathPoints() const
 {
     std::vector<Vec3> path;
-    for (const Object* point : posMoveCanvas->Children())
-        path.push_back(point->Position());
+    for (const Object* point : posMoveCanvas->Children()) {
+        if (point->IsActiveSelf())
+            path.push_back(point->Position());
+    }
     return path;
 }
 
@@ -47,7 +50,7 @@ void ItemRewardAds::StartMove()
 
     std::vector<Vec3> path = PathPoints();
     SetActive(true);
-    Owner().SetLocalScale(1);
+    Owner().SetLocalScale(lane ? lane->OfferScale() : 1);
     Owner().SetPosition(path.at(0));
     txtReward->SetText(Util::ConvertTime(BaseLength(typeItem)));
 
@@ -62,8 +65,12 @@ void ItemRewardAds::Reroute()
     const auto left = float(flightEnds - Time::Elapsed(TimeBase::Real));
     if (!IsRunning() || grantAnimation || !endOfFlight || left <= 0)
         return;
+    // From the start of the path as it now lies: the way from where it is to there may cross what it keeps off.
+    std::vector<Vec3> path = PathPoints();
     tween::Kill(Owner());
-    tween::Path(Owner(), PathPoints(), left).Eased(Ease::Linear).RealTime();
+    Owner().SetLocalScale(lane ? lane->OfferScale() : 1);
+    Owner().SetPosition(path.at(0));
+    tween::Path(Owner(), std::move(path), left).Eased(Ease::Linear).RealTime();
 }
 
 void ItemRewardAds::StopMove()

@@ -5,11 +5,13 @@
 
 namespace liftora {
 
+class OfferLane;
+
 /// An offer that flies across the gym: tapping it and watching an ad grants its booster.
 class ItemRewardAds : public Component {
 public:
     TypeBooster typeItem = TypeBooster::Autotap;
-    Ref<Object> posMoveCanvas; ///< Its children mark the path.
+    Ref<Object> posMoveCanvas; ///< Its active children mark the path.
     Ref<Label> txtReward;
     Ref<Object> iconVip;
     Ref<Object> targetPos; ///< Where it goes once it is granted.
@@ -24,13 +26,14 @@ private:
     void Awake() override;
     void OnEnable() override;
     std::vector<Vec3> PathPoints() const;
-    /// Flies on from where it is, through the path as it now lies, for what is left of its flight.
+    /// Flies the path as it now lies, for what is left of its flight.
     void Reroute();
 
     void Earn();
     void Grant();
     Routine PlayGrant();
 
+    Ref<OfferLane> lane; ///< What lays the path, if anything does.
     Task endOfFlight;
     Task grantAnimation;
     bool isOwed = false;

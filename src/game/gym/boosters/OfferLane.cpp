@@ -1,22 +1,30 @@
 #include "game/gym/boosters/OfferLane.h"
 
 #include "engine/device/Device.h"
+#include "engine/world/Animator.h"
 #include "engine/world/Camera.h"
+#include "game/data/assets/ExerciseData.h"
+#include "game/data/save/DataManager.h"
 #include "game/framework/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
-#include <optional>
+#include <queue>
 
 namespace liftora {
 namespace {
 
-/// Longer than one round of any exercise, so that the pair of windows always holds a whole round. A new exercise
-/// begins a window of its own, so that the latest window alone always shows what the trainee does now.
+/// Longer than a control takes to pulse or bob, so that the pair of windows holds all that it covers.
 constexpr float Window = 3; ///< Seconds of real time.
 constexpr float Clearance = 2; ///< Canvas units between an offer and what it keeps off.
 constexpr float ControlSquare = 8; ///< Canvas units.
+/// Canvas units between the places that the offer's centre may take, and between the points of its path; the curve
+/// through the points strays from the path between them by less than `Bend`.
+constexpr float Cell = 8;
+constexpr float PointSpacing = 16;
+constexpr float Bend = 3;
+/// How much a path gives up of its length to keep its distance: it runs along the middle of the room it has.
+constexpr float Crowding = 6;
 
 Box Union(const Box& a, const Box& b)
 {
@@ -32,27 +40,201 @@ bool Overlaps(const Box& a, const Box& b)
     return shared.size.x > 0 && shared.size.y > 0;
 }
 
-/// The sides of the room and of every obstacle within it, along one axis, in order.
-std::vector<float> Edges(const Box& room, const std::vector<Box>& obstacles, int axis)
-{
-    std::vector<float> edges{room.min[axis], room.Max()[axis]};
-    for (const Box& obstacle : obstacles) {
-        for (const float edge : {obstacle.min[axis], obstacle.Max()[axis]}) {
-            if (edge > room.min[axis] && edge < room.Max()[axis])
-                edges.push_back(edge);
+/// The places that the offer's centre may take within the room, each with whether the offer is clear there.
+class Grid {
+public:
+    Grid(const Box& room, Vec2 offer, const std::vector<Box>& obstacles)
+    {
+        const Vec2 span = room.size - offer;
+        columns = std::max(1, int(span.x / Cell) + 1);
+        rows = std::max(1, int(span.y / Cell) + 1);
+        origin = room.Center() - Vec2(columns - 1, rows - 1) * Cell / 2.0f;
+        free.resize(std::size_t(columns * rows));
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Box covered{At(column, row) - offer / 2.0f - Bend, offer + 2 * Bend};
+                free[Index(column, row)] = std::ranges::none_of(
+                    obstacles, [&covered](const Box& obstacle) { return Overlaps(obstacle, covered); });
+            }
         }
     }
-    std::ranges::sort(edges);
-    // The same edge twice, as a control's in both windows, would only try the same rectangles again.
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    return edges;
+
+    /// The path from side to side of the widest room that the offer has, along its middle; none if it fits nowhere.
+    std::vector<Vec2> Crossing() const
+    {
+        const std::vector<int> component = Components();
+        // The widest, and of equals the first.
+        std::vector<int> least(std::size_t(columns * rows), columns), most(least.size(), -1);
+        for (std::size_t cell = 0; cell < component.size(); ++cell) {
+            if (component[cell] < 0)
+                continue;
+            const int column = int(cell) % columns;
+            least[component[cell]] = std::min(least[component[cell]], column);
+            most[component[cell]] = std::max(most[component[cell]], column);
+        }
+        int widest = -1;
+        for (std::size_t each = 0; each < least.size(); ++each) {
+            if (most[each] >= 0 && (widest < 0 || most[each] - least[each] > most[widest] - least[widest]))
+                widest = int(each);
+        }
+        if (widest < 0)
+            return {};
+        return Between(component, widest, least[widest], most[widest]);
+    }
+
+private:
+    std::size_t Index(int column, int row) const { return std::size_t(row * columns + column); }
+    Vec2 At(int column, int row) const { return origin + Vec2(column, row) * Cell; }
+    bool IsFree(int column, int row) const
+    {
+        return column >= 0 && row >= 0 && column < columns && row < rows && free[Index(column, row)];
+    }
+
+    /// Each free place's room, numbered in the order of their first places; -1 for the others.
+    std::vector<int> Components() const
+    {
+        std::vector<int> component(free.size(), -1);
+        int count = 0;
+        std::vector<std::size_t> reached;
+        for (std::size_t start = 0; start < free.size(); ++start) {
+            if (!free[start] || component[start] >= 0)
+                continue;
+            component[start] = count;
+            reached = {start};
+            while (!reached.empty()) {
+                const std::size_t cell = reached.back();
+                reached.pop_back();
+                const int column = int(cell) % columns, row = int(cell) / columns;
+                for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    if (IsFree(column + step.x, row + step.y) && component[Index(column + step.x, row + step.y)] < 0) {
+                        component[Index(column + step.x, row + step.y)] = count;
+                        reached.push_back(Index(column + step.x, row + step.y));
+                    }
+                }
+            }
+            ++count;
+        }
+        return component;
+    }
+
+    /// How many places each free place is from the nearest place where the offer does not fit.
+    std::vector<int> Distances() const
+    {
+        std::vector<int> distance(free.size(), std::numeric_limits<int>::max());
+        std::queue<std::size_t> next;
+        for (std::size_t cell = 0; cell < free.size(); ++cell) {
+            if (!free[cell]) {
+                distance[cell] = 0;
+                next.push(cell);
+            }
+        }
+        while (!next.empty()) {
+            const std::size_t cell = next.front();
+            next.pop();
+            const int column = int(cell) % columns, row = int(cell) / columns;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!IsFree(column + dx, row + dy) || distance[Index(column + dx, row + dy)] <= distance[cell] + 1)
+                        continue;
+                    distance[Index(column + dx, row + dy)] = distance[cell] + 1;
+                    next.push(Index(column + dx, row + dy));
+                }
+            }
+        }
+        return distance;
+    }
+
+    /// The cheapest way from the component's leftmost column to its rightmost, a step longer where it is narrow. A step
+    /// across a corner is taken only between free sides, so that the offer keeps to the free room all the way.
+    std::vector<Vec2> Between(const std::vector<int>& component, int which, int first, int last) const
+    {
+        const std::vector<int> distance = Distances();
+        std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
+        std::vector<std::size_t> from(free.size(), free.size());
+        using Entry = std::pair<float, std::size_t>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        for (int row = 0; row < rows; ++row) {
+            if (component[Index(first, row)] == which) {
+                cost[Index(first, row)] = 0;
+                open.emplace(0, Index(first, row));
+            }
+        }
+        std::size_t end = free.size();
+        while (!open.empty()) {
+            const auto [spent, cell] = open.top();
+            open.pop();
+            if (spent > cost[cell])
+                continue;
+            const int column = int(cell) % columns, row = int(cell) / columns;
+            if (column == last) {
+                end = cell;
+                break;
+            }
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx == 0 && dy == 0) || !IsFree(column + dx, row + dy)
+                        || (dx != 0 && dy != 0 && !(IsFree(column + dx, row) && IsFree(column, row + dy))))
+                        continue;
+                    const std::size_t next = Index(column + dx, row + dy);
+                    const float step = (dx != 0 && dy != 0 ? 1.4142f : 1.0f)
+                        * (1 + Crowding / float(std::min(distance[next], columns + rows)));
+                    if (spent + step < cost[next]) {
+                        cost[next] = spent + step;
+                        from[next] = cell;
+                        open.emplace(cost[next], next);
+                    }
+                }
+            }
+        }
+        std::vector<Vec2> path;
+        for (std::size_t cell = end; cell < free.size(); cell = from[cell])
+            path.push_back(At(int(cell) % columns, int(cell) / columns));
+        std::ranges::reverse(path);
+        return path;
+    }
+
+    Vec2 origin{0};
+    int columns = 1, rows = 1;
+    std::vector<char> free;
+};
+
+/// Points along `path` at an even spacing, its ends included.
+std::vector<Vec2> Resampled(const std::vector<Vec2>& path)
+{
+    std::vector<float> along{0};
+    for (std::size_t i = 1; i < path.size(); ++i)
+        along.push_back(along.back() + glm::distance(path[i - 1], path[i]));
+    const int count = std::max(2, int(std::ceil(along.back() / PointSpacing)) + 1);
+    std::vector<Vec2> points;
+    std::size_t piece = 1;
+    for (int point = 0; point < count; ++point) {
+        const float distance = along.back() * float(point) / float(count - 1);
+        while (piece + 1 < path.size() && along[piece] < distance)
+            ++piece;
+        if (path.size() == 1) {
+            points.push_back(path.front());
+            continue;
+        }
+        const float length = along[piece] - along[piece - 1];
+        const float share = length > 0 ? Clamp01((distance - along[piece - 1]) / length) : 0;
+        points.push_back(Lerp(path[piece - 1], path[piece], share));
+    }
+    return points;
 }
 
 } // namespace
 
 void OfferLane::OnEnable()
 {
-    Listen(this, EventID::OnChangeExercies, &OfferLane::BeginWindow);
+    Listen(this, EventID::OnChangeExercies, &OfferLane::Choose);
+    if (const ExerciseData* exercise = DataManager::CurrentExercise())
+        chosen = exercise->id;
+}
+
+void OfferLane::Choose(const ExerciseData& exercise)
+{
+    chosen = exercise.id;
+    BeginWindow();
 }
 
 void OfferLane::BeginWindow()
@@ -66,43 +248,68 @@ void OfferLane::LateUpdate()
 {
     if (std::exchange(isMoveToTell, false))
         onMoved();
+    Foresee();
     Watch();
     Lay();
 }
 
-void OfferLane::Watch()
+void OfferLane::Foresee()
 {
     const Camera* camera = Camera::Main();
     const Mat4 hereToWorld = Owner().WorldMatrix();
-    if (!camera || glm::determinant(hereToWorld) == 0)
+    if (!camera || !figure || !posesOf || glm::determinant(hereToWorld) == 0)
+        return;
+    const Device& device = ThisDevice();
+    const Vec2 screen(device.screenSize);
+    const Mat4 toClip = camera->Projection(device.Aspect()) * camera->View() * figure->Owner().WorldMatrix();
+    // He may still be at what he did, or at rest before his first exercise, for a frame or two after one is chosen.
+    std::array<std::string_view, 2> states{figure->StateName(), chosen};
+    const auto last = std::ranges::unique(states.begin(), std::ranges::remove(states, "").begin()).begin();
+    const bool isSame = std::ranges::equal(states.begin(), last, foreseenStates.begin(), foreseenStates.end());
+    if (isSame && toClip == foreseenFrom && screen == foreseenScreen && laidIn == Owner().Rect().Bounds())
+        return;
+    foreseenStates.assign(states.begin(), last);
+    foreseenFrom = toClip;
+    foreseenScreen = screen;
+    foreseen.clear();
+    isReachNew = true;
+
+    const Mat4 toHere = glm::inverse(hereToWorld);
+    for (const std::string& state : foreseenStates) {
+        auto pose = known.find(state);
+        if (pose == known.end())
+            pose = known.emplace(state, posesOf(state)).first;
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const Part& part = parts[index];
+            Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+            for (const std::vector<Mat4>& places : pose->second) {
+                const Mat4 boneToClip = toClip * places.at(index);
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                    const Vec3 pixels
+                        = Camera::ClipToScreen(boneToClip * Vec4(part.center + side * part.radii, 1), screen);
+                    const Vec2 point(toHere * Vec4(Canvas::ScreenToWorld(Vec2(pixels), screen), 1));
+                    least = glm::min(least, point);
+                    most = glm::max(most, point);
+                }
+            }
+            if (least.x <= most.x)
+                foreseen.push_back({least, most - least});
+        }
+    }
+}
+
+void OfferLane::Watch()
+{
+    const Mat4 hereToWorld = Owner().WorldMatrix();
+    if (glm::determinant(hereToWorld) == 0)
         return;
     windowLeft -= Time::RealDelta();
     if (windowLeft <= 0)
         BeginWindow();
-    // Once a frame, for the many points that come into this object's space.
     const Mat4 toHere = glm::inverse(hereToWorld);
-    const Device& device = ThisDevice();
-    const Vec2 screen(device.screenSize);
-    const Mat4 toClip = camera->Projection(device.Aspect()) * camera->View();
     const auto here = [&toHere](Vec3 world) { return Vec2(toHere * Vec4(world, 1)); };
-    reach[0].resize(parts.size() + keepOff.size());
-    for (std::size_t index = 0; index < parts.size(); ++index) {
-        const Part& part = parts[index];
-        if (!part.bone)
-            continue;
-        // Once for the eight corners: the bone lies deep in the figure.
-        const Mat4 boneToClip = toClip * part.bone->WorldMatrix();
-        Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-            const Vec4 clip = boneToClip * Vec4(part.center + side * part.radii, 1);
-            const Vec3 pixels = Camera::ClipToScreen(clip, screen);
-            const Vec2 point = here(Canvas::ScreenToWorld(Vec2(pixels), screen));
-            least = glm::min(least, point);
-            most = glm::max(most, point);
-        }
-        Widen(reach[0][index], {least, most - least});
-    }
+    reach[0].resize(keepOff.size());
     for (std::size_t index = 0; index < keepOff.size(); ++index) {
         Object& control = *keepOff[index];
         if (!control.IsActive())
@@ -115,7 +322,7 @@ void OfferLane::Watch()
         // now and then.
         const Vec2 least = glm::floor(glm::min(a, b) / ControlSquare) * ControlSquare;
         const Vec2 most = glm::ceil(glm::max(a, b) / ControlSquare) * ControlSquare;
-        Widen(reach[0][parts.size() + index], {least, most - least});
+        Widen(reach[0][index], {least, most - least});
     }
 }
 
@@ -126,78 +333,90 @@ void OfferLane::Widen(Box& reached, const Box& seen)
     reached = widened;
 }
 
-std::vector<Box> OfferLane::Obstacles(std::size_t windows)
+std::vector<Box> OfferLane::Obstacles(std::size_t windows) const
 {
     std::vector<Box> obstacles;
-    for (std::size_t window = 0; window < windows; ++window) {
-        for (const Box& box : reach.at(window)) {
-            if (!box.IsEmpty())
-                obstacles.push_back({box.min - Clearance, box.size + 2 * Clearance});
-        }
-    }
+    const auto add = [&obstacles](const Box& box) {
+        if (!box.IsEmpty())
+            obstacles.push_back({box.min - Clearance, box.size + 2 * Clearance});
+    };
+    std::ranges::for_each(foreseen, add);
+    for (std::size_t window = 0; window < windows; ++window)
+        std::ranges::for_each(reach.at(window), add);
     return obstacles;
 }
 
-std::optional<Box> OfferLane::FreestPlace(const std::vector<Box>& obstacles) const
+float OfferLane::HalfScreen() const
 {
-    // The free rectangles worth trying are bounded by the room's sides and the obstacles'. Of those that the offer
-    // fits, the one that leaves it the longest way to go, and of equals the first in the order of their edges.
-    const Box room = Owner().Rect().Bounds();
-    const std::vector<float> xs = Edges(room, obstacles, 0), ys = Edges(room, obstacles, 1);
-    std::optional<Box> best;
-    float bestSlack = -1;
-    std::vector<Box> across; // The obstacles that stand across the strip between two upright edges.
-    for (std::size_t left = 0; left < xs.size(); ++left) {
-        for (std::size_t right = left + 1; right < xs.size(); ++right) {
-            const float width = xs[right] - xs[left];
-            if (width < offerSize.x)
-                continue;
-            const Box strip{{xs[left], room.min.y}, {width, 0}};
-            across.clear();
-            std::ranges::copy_if(obstacles, std::back_inserter(across), [&strip](const Box& box) {
-                return std::min(strip.Max().x, box.Max().x) - std::max(strip.min.x, box.min.x) > 0;
-            });
-            for (std::size_t bottom = 0; bottom < ys.size(); ++bottom) {
-                // A rectangle holds every lower one on the same base: the first that meets an obstacle ends the climb.
-                std::optional<Box> highest;
-                for (std::size_t top = bottom + 1; top < ys.size(); ++top) {
-                    const Box free{{xs[left], ys[bottom]}, {width, ys[top] - ys[bottom]}};
-                    if (std::ranges::any_of(across, [&free](const Box& box) { return Overlaps(box, free); }))
-                        break;
-                    highest = free;
-                }
-                if (!highest)
-                    continue;
-                const Vec2 slack = highest->size - offerSize;
-                if (slack.y >= 0 && slack.x + slack.y > bestSlack) {
-                    best = highest;
-                    bestSlack = slack.x + slack.y;
-                }
-            }
+    const Vec2 screen(ThisDevice().screenSize);
+    const Mat4 toHere = glm::inverse(Owner().WorldMatrix());
+    const auto here = [&](Vec2 pixels) { return Vec2(toHere * Vec4(Canvas::ScreenToWorld(pixels, screen), 1)); };
+    return std::abs(here({screen.x, 0}).x - here({0, 0}).x) / 2;
+}
+
+bool OfferLane::Meets(const std::vector<Vec2>& path, const std::vector<Box>& obstacles) const
+{
+    constexpr float Step = 4; // Canvas units.
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Vec2 from = path[i], to = path[std::min(i + 1, path.size() - 1)];
+        const int steps = std::max(1, int(std::ceil(glm::distance(from, to) / Step)));
+        for (int step = 0; step < steps; ++step) {
+            const Box covered{
+                Lerp(from, to, float(step) / float(steps)) - offerSize * offerScale / 2.0f, offerSize * offerScale};
+            if (std::ranges::any_of(obstacles, [&covered](const Box& box) { return Overlaps(box, covered); }))
+                return true;
         }
     }
-    return best;
+    return false;
 }
 
 void OfferLane::Lay()
 {
     const Box room = Owner().Rect().Bounds();
-    // Clear of what the trainee has done over both windows; just after a change of exercise, of what he does now; with
-    // nowhere clear, the room as a whole, as it would be with nothing to avoid.
-    // Most frames the trainee reaches nowhere new and the controls keep to their squares: the lane stays where it is.
+    // Most frames the trainee's reach and the controls' stay as they were: the lane stays where it is.
     if (!std::exchange(isReachNew, false) && room == laidIn)
         return;
-    const std::vector<Box> now = Obstacles(1);
-    const std::vector<Box> lately = Obstacles(reach.size());
-    std::optional<Box> free = FreestPlace(lately);
-    if (!free)
-        free = FreestPlace(now);
-    const Box chosen = free.value_or(room);
-    isMoveToTell = chosen != laid && std::ranges::any_of(now, [this](const Box& box) { return Overlaps(box, laid); });
-    laid = chosen;
+    // Clear of the trainee and of where the controls have been over both windows; of where they are now if that
+    // leaves no room; with no room even so, across the middle, as with nothing to avoid. Where the offer cannot cross
+    // half the screen so, it flies a little smaller.
+    const std::vector<Box> now = Obstacles(1), lately = Obstacles(reach.size());
+    const float wanted = HalfScreen();
+    std::vector<Vec2> path;
+    float widest = -1;
+    for (const float scale : {1.0f, 0.9f, 0.8f}) {
+        const Vec2 size = offerSize * scale;
+        std::vector<Vec2> crossing = Grid(room, size, lately).Crossing();
+        if (crossing.empty())
+            crossing = Grid(room, size, now).Crossing();
+        if (crossing.empty())
+            continue;
+        const auto [left, right] = std::ranges::minmax(crossing, {}, [](Vec2 point) { return point.x; });
+        const float width = right.x - left.x + size.x;
+        if (width > widest) {
+            path = std::move(crossing);
+            widest = width;
+            offerScale = scale;
+        }
+        if (width >= wanted)
+            break;
+    }
+    if (path.empty()) {
+        path = Grid(room, offerSize, {}).Crossing();
+        offerScale = 1;
+    }
+    path = Resampled(path);
+    isMoveToTell = path != laid && Meets(laid, now);
+    laid = path;
     laidIn = room;
-    const Vec2 span = glm::max(chosen.size - offerSize, Vec2(0));
-    lane->Rect().Place(anchor::BottomLeft, chosen.min + (chosen.size - span) / 2.0f - room.min, span);
+
+    lane->Rect().Place(anchor::BottomLeft, Vec2(0), room.size);
+    const std::vector<Object*> points = lane->Children();
+    for (std::size_t index = 0; index < std::max(points.size(), path.size()); ++index) {
+        Object& point = index < points.size() ? *points[index] : lane->AddChild("point");
+        point.SetActive(index < path.size());
+        if (index < path.size())
+            point.Rect().Place(anchor::BottomLeft, path[index] - room.min, Vec2(0));
+    }
 }
 
 } // namespace liftora

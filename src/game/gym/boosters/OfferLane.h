@@ -1,14 +1,20 @@
 #pragma once
 
+#include "engine/world/Animator.h"
 #include "game/Engine.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace liftora {
 
-/// Keeps the booster offers' flight clear of the trainee's head and hands. It watches where they go as the exercise
-/// plays, and lays the path, `lane`, over the largest part of its own rectangle that they have kept out of lately, so
-/// that an offer hides neither whatever the exercise, the shape of the screen or the banner.
+struct ExerciseData;
+
+/// Lays the booster offers' flight across the screen, clear of the trainee's head and hands. It knows where they go in
+/// every pose of what he does, before he moves, and lays the path, `lane`, through the part of its own rectangle that
+/// they never reach, as far from side to side as that part goes, so that an offer hides neither whatever the exercise,
+/// the build, the shape of the screen or the banner.
 class OfferLane : public Component {
 public:
     /// A part of the trainee: a box about `center`, in the space of `bone`.
@@ -17,40 +23,63 @@ public:
         Vec3 center{0};
         Vec3 radii{0};
     };
+    /// The places of the parts' bones relative to the figure, a row in the order of `parts` for each pose.
+    using Poses = std::vector<std::vector<Mat4>>;
 
     std::vector<Part> parts;
+    /// What moves the parts: the state that it plays and the chosen exercise's are what he may do.
+    Ref<Animator> figure;
+    /// Every pose of a state of `figure`, at every build that the trainee may have. The scene, which knows his body,
+    /// tells them.
+    std::function<Poses(std::string_view state)> posesOf;
     /// Controls within this object's rectangle that an offer must not cover either, while they show.
     std::vector<Ref<Object>> keepOff;
-    /// Placed within this object's rectangle: the span of the offer's centre. Its children are the path's points, at
-    /// fractions of it.
+    /// Placed over this object's rectangle. Its active children are the points of the path of the offer's centre; the
+    /// lane adds what it needs.
     Ref<Object> lane;
     Vec2 offerSize{0}; ///< Canvas units.
 
-    /// When the trainee has reached into the lane that an offer may be flying along, as when the exercise changes: the
-    /// lane has moved, and an offer in flight should go on along it.
+    /// When the trainee or a control has reached into the path that an offer may be flying along, as when the exercise
+    /// changes: the path has moved, and an offer in flight should take it up.
     Signal<> onMoved;
+
+    /// How big the offer flies: less than whole where the trainee leaves it no room to cross half the screen.
+    float OfferScale() const { return offerScale; }
 
 private:
     void OnEnable() override;
     void LateUpdate() override;
+    void Choose(const ExerciseData& exercise);
     void BeginWindow();
-    /// Adds the boxes of the parts, in this object's space, as the main camera shows them now, and of the controls.
+    /// Brings the trainee's reach, in this object's space, up to date with his states, the camera and the screen.
+    void Foresee();
+    /// Adds the boxes of the controls, in this object's space.
     void Watch();
-    /// Takes `seen` into what a part or a control has `reached`.
+    /// Takes `seen` into what a control has `reached`.
     void Widen(Box& reached, const Box& seen);
-    /// What the offer must keep off, in this object's space, with room to spare: where the parts and the controls have
-    /// been over the last `windows` windows.
-    std::vector<Box> Obstacles(std::size_t windows);
-    /// The rectangle clear of them all that gives the offer the longest way to go, if the offer fits anywhere.
-    std::optional<Box> FreestPlace(const std::vector<Box>& obstacles) const;
+    /// What the offer must keep off, in this object's space, with room to spare: the trainee's reach, and where the
+    /// controls have been over the last `windows` windows.
+    std::vector<Box> Obstacles(std::size_t windows) const;
+    /// Whether an offer whose centre follows `path` would cover any of `obstacles`.
+    /// In this object's space.
+    float HalfScreen() const;
+    bool Meets(const std::vector<Vec2>& path, const std::vector<Box>& obstacles) const;
     void Lay();
 
-    /// Where each part, and then each control, has been over the last window and the one before it.
+    std::string chosen; ///< The state of the chosen exercise.
+    std::map<std::string, Poses, std::less<>> known; ///< By state.
+    std::vector<Box> foreseen; ///< Where the parts go in each state that he may be in, in this object's space.
+    std::vector<std::string> foreseenStates;
+    Mat4 foreseenFrom{0}; ///< The figure's place on the screen that `foreseen` was taken from.
+    Vec2 foreseenScreen{0};
+
+    /// Where each control has been over the last window and the one before it.
     std::array<std::vector<Box>, 2> reach;
     float windowLeft = 0; ///< Seconds of real time.
-    Box laid; ///< What the lane was laid in, in this object's space.
+    std::vector<Vec2> laid; ///< The path's points, in this object's space.
+    float offerScale = 1;
     std::optional<Box> laidIn; ///< This object's rectangle when the lane was laid.
-    bool isReachNew = true; ///< A part or a control has reached somewhere new since the lane was laid.
+    bool isReachNew = true; ///< The trainee or a control has reached somewhere new since the lane was laid.
     bool isMoveToTell = false; ///< The lane's points reach their new places with the layout, after `LateUpdate`.
 };
 

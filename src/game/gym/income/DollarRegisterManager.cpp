@@ -135,6 +135,11 @@ DollarDeposit& DollarRegisterManager::ObjDollarDeposit(int index)
     const Template& look = std::exchange(_swap, !_swap) ? dollarDepositType2 : dollarDepositType1;
     auto& deposit = look.Create<DollarDeposit>(*GameUIManager::Instance->listSpawnDollarPos.at(index));
     deposit.Owner().SetParent(*loadedUnder);
+    // Beside the last stack, which may not have slid to its place yet, rather than over it.
+    if (!listDollarDeposit.empty() && listDollarDeposit.back()) {
+        deposit.Owner().SetLocalPosition(
+            listDollarDeposit.back()->Owner().LocalPosition() + Vec3(DollarDeposit::Spacing, 0, 0));
+    }
     listDollarDeposit.emplace_back(deposit);
     return deposit;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <tuple>
 
 namespace liftora {
 namespace {
@@ -32,12 +34,15 @@ Mesh MakeGarment(const std::vector<ShapeMaker>& parts, Detail detail)
         growth.positions.push_back(huge.vertices.at(i).position - mesh.vertices[i].position);
         growth.normals.push_back(huge.vertices[i].normal - mesh.vertices[i].normal);
     }
-    // Parts meet in other places as the muscles grow: a point that is at a seam in any build has no ink.
+    // Parts meet in other places as the muscles grow: a point that is at a seam in any build has no ink, and one that
+    // is within another part in any build no outline.
     constexpr float Middling = 0.5f;
     const Mesh middling = make(Middling);
     for (const Mesh* other : {&huge, &middling}) {
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             mesh.vertices[i].crease = std::min(mesh.vertices[i].crease, other->vertices.at(i).crease);
+            mesh.vertices[i].outline = std::min(mesh.vertices[i].outline, other->vertices[i].outline);
+        }
     }
     mesh.bindPoses = rig::BindPoses();
     return mesh;
@@ -66,18 +71,59 @@ bool AreNextTo(const Vertex& a, const Vertex& b)
     return false;
 }
 
+/// Lets the ink change by at most half across a triangle, or between points in one place, taking it down where it
+/// would climb faster out from a seam: a triangle inks by its first corner alone, so a sudden change would end the line
+/// in a step.
+void EaseInk(Shape& part)
+{
+    constexpr float Ramp = 0.5f;
+    std::vector<std::uint32_t> byPlace(part.vertices.size());
+    std::iota(byPlace.begin(), byPlace.end(), 0);
+    const auto place = [&part](std::uint32_t index) {
+        const Vec3 at = part.vertices[index].position;
+        return std::tuple(at.x, at.y, at.z);
+    };
+    std::ranges::sort(byPlace, {}, place);
+    for (bool changed = true; changed;) {
+        changed = false;
+        const auto lower = [&](std::uint32_t from, std::uint32_t to, float step) {
+            float& crease = part.vertices[to].crease;
+            if (part.vertices[from].crease + step < crease) {
+                crease = part.vertices[from].crease + step;
+                changed = true;
+            }
+        };
+        for (std::size_t corner = 0; corner + 2 < part.indices.size(); corner += 3) {
+            for (int a = 0; a < 3; ++a) {
+                for (int b = 0; b < 3; ++b) {
+                    if (a != b)
+                        lower(part.indices[corner + a], part.indices[corner + b], Ramp);
+                }
+            }
+        }
+        for (std::size_t i = 1; i < byPlace.size(); ++i) {
+            if (place(byPlace[i]) == place(byPlace[i - 1])) {
+                lower(byPlace[i], byPlace[i - 1], 0);
+                lower(byPlace[i - 1], byPlace[i], 0);
+            }
+        }
+    }
+}
+
 } // namespace
 
 Shape Joined(const std::vector<Shape>& parts)
 {
     // A point is at a seam when it lies inside another part, or this close outside it, as the surface of that part
-    // at its nearest point tells. Further away than `Search`, that point is too far to say.
+    // at its nearest point tells. Further away than `Search`, that point is too far to say. Out from the seam the ink
+    // comes back by degrees, over more than a part's spacing of points, so that no triangle goes from none to all.
     constexpr float SeamReach = 0.03f;
     constexpr float Search = 0.12f; // Twice the widest spacing of a part's points.
+    constexpr float Fade = Search - SeamReach;
     std::vector<Shape> marked = parts;
     for (std::size_t part = 0; part < parts.size(); ++part) {
         for (Vertex& vertex : marked[part].vertices) {
-            for (std::size_t other = 0; other < parts.size() && vertex.crease > 0; ++other) {
+            for (std::size_t other = 0; other < parts.size() && (vertex.crease > 0 || vertex.outline > 0); ++other) {
                 if (other == part)
                     continue;
                 const Vertex* nearest = nullptr;
@@ -89,11 +135,19 @@ Shape Joined(const std::vector<Shape>& parts)
                         distance = apart;
                     }
                 }
-                if (nearest && glm::dot(vertex.position - nearest->position, nearest->normal) < SeamReach)
-                    vertex.crease = 0;
+                if (!nearest)
+                    continue;
+                const float outside = glm::dot(vertex.position - nearest->position, nearest->normal);
+                vertex.crease = std::min(vertex.crease, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
+                // Within the other part its outline is hidden, but where it lies just under that part's surface,
+                // the outline would show through it in specks.
+                if (outside < 0)
+                    vertex.outline = 0;
             }
         }
     }
+    for (Shape& part : marked)
+        EaseInk(part);
     Shape joined;
     for (const Shape& part : marked)
         joined += part;
