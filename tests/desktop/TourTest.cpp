@@ -319,8 +319,9 @@ void SettleWithClosersInSight(Driver& game, double seconds)
     constexpr int Every = 2; // Frames.
     constexpr float Slack = 1; // Pixels, for rounding.
     const Vec2 screen = ThisDevice().screenSize;
-    const double start = Time::Elapsed(TimeBase::Real);
-    while (Time::Elapsed(TimeBase::Real) - start < std::min(seconds, Opening)) {
+    // Counted in frames, since the game's clocks stand still beneath a full-screen ad.
+    const int watched = int(std::min(seconds, Opening) / Time::Step) / Every * Every;
+    for (int frame = 0; frame < watched; frame += Every) {
         game.Frames(Every);
         for (const Driver::Seen& button : game.Buttons()) {
             if (!button.target.ends_with("closeBtn") || IsExcused(game, button))
@@ -330,7 +331,7 @@ void SettleWithClosersInSight(Driver& game, double seconds)
                 << button.target << " leaves the screen as its popup opens";
         }
     }
-    game.Wait(seconds - (Time::Elapsed(TimeBase::Real) - start));
+    game.Frames(std::max(0, int(seconds / Time::Step) - watched));
 }
 
 /// A text that colours some of its words is outlined, so that they read on whatever colour lies behind them.

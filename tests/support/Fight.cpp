@@ -17,8 +17,12 @@ double FightToKnockout(Driver& game, int framesPerTap)
     const double start = Time::Elapsed(TimeBase::Real);
     const auto elapsed = [start] { return Time::Elapsed(TimeBase::Real) - start; };
     game.Tap("fightButton");
-    while (!game.Find("objKo") && !game.Find("objYouLose") && elapsed() < Longest) {
-        game.Frames(framesPerTap > 0 ? framesPerTap - FramesInATap : 30);
+    // Bounded in frames too, since real time stands still beneath a full-screen ad.
+    for (int frames = 0;
+         !game.Find("objKo") && !game.Find("objYouLose") && elapsed() < Longest && frames < Longest / Time::Step;) {
+        const int step = framesPerTap > 0 ? framesPerTap - FramesInATap : 30;
+        game.Frames(step);
+        frames += step + (framesPerTap > 0 ? FramesInATap : 0);
         if (framesPerTap > 0)
             game.Tap("fightButton");
     }

@@ -60,9 +60,9 @@ private:
     /// What the offer must keep off, in this object's space, with room to spare: the trainee's reach, and where the
     /// controls have been over the last `windows` windows.
     std::vector<Box> Obstacles(std::size_t windows) const;
-    /// Whether an offer whose centre follows `path` would cover any of `obstacles`.
-    /// In this object's space.
+    /// Half the screen's width, in this object's space.
     float HalfScreen() const;
+    /// Whether an offer whose centre follows `path` would cover any of `obstacles`.
     bool Meets(const std::vector<Vec2>& path, const std::vector<Box>& obstacles) const;
     void Lay();
 
