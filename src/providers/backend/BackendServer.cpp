@@ -60,13 +60,10 @@ protocol::Response Refused(Refusal::Code code, const std::string& message, int s
     return answer;
 }
 
-/// Why the parser stopped, as the answer that it gets before its connection closes; none when it is only dropped.
-std::optional<protocol::Response> RefusalOf(const beast::error_code& error)
+/// Why the parser stopped, as the answer that it gets before its connection closes.
+protocol::Response RefusalOf(const beast::error_code& error)
 {
-    if (error.category() != http::make_error_code(http::error::end_of_stream).category()
-        || error == http::error::end_of_stream || error == http::error::partial_message)
-        return std::nullopt;
-    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+    if (error == http::error::header_limit)
         return Refused(Refusal::Code::TooLarge, fmt::format("a request's head has at most {} bytes", LongestHead), 431);
     if (error == http::error::body_limit)
         return Refused(
@@ -136,31 +133,46 @@ private:
         parser->body_limit(protocol::LargestRequest);
         isHeadChecked = false;
         requestDeadline = SteadyClock::now() + LongestRequest;
-        ReadSome();
+        if (buffer.size() > 0) // What a pipelining client sent with the request before.
+            Parse();
+        else
+            ReadSome();
     }
 
+    /// Reads what has come, in a read of its own each time, so that the silence is counted from the last bytes heard.
     void ReadSome()
     {
+        if (buffer.size() >= MostBuffered)
+            return Answer(RefusalOf(http::error::header_limit), false);
         Socket().expires_at(std::min(SteadyClock::now() + LongestSilence, requestDeadline));
-        http::async_read_some(stream, buffer, *parser,
-            [self = this->shared_from_this()](const beast::error_code& error, std::size_t) { self->Read(error); });
+        stream.async_read_some(buffer.prepare(MostBuffered - buffer.size()),
+            [self = this->shared_from_this()](const beast::error_code& error, std::size_t count) {
+                if (error)
+                    return; // The client has gone, or fallen silent: it is dropped.
+                self->buffer.commit(count);
+                self->Parse();
+            });
     }
 
-    void Read(const beast::error_code& error)
+    void Parse()
     {
-        if (error) {
-            if (auto refusal = RefusalOf(error))
-                Answer(std::move(*refusal), false);
-            return;
+        for (;;) {
+            beast::error_code error;
+            buffer.consume(parser->put(buffer.data(), error));
+            if (error == http::error::need_more)
+                return ReadSome();
+            if (error)
+                return Answer(RefusalOf(error), false);
+            if (parser->is_header_done() && !isHeadChecked) {
+                isHeadChecked = true;
+                if (auto fault = FramingFaultOf(parser->get()))
+                    return Answer(std::move(*fault), false);
+            }
+            if (parser->is_done())
+                return Run(parser->release());
+            if (buffer.size() == 0)
+                return ReadSome();
         }
-        if (parser->is_header_done() && !isHeadChecked) {
-            isHeadChecked = true;
-            if (auto fault = FramingFaultOf(parser->get()))
-                return Answer(std::move(*fault), false);
-        }
-        if (!parser->is_done())
-            return ReadSome();
-        Run(parser->release());
     }
 
     void Run(http::request<http::string_body> request)
