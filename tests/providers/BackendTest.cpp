@@ -60,34 +60,6 @@ int ListenQueueOf(int port)
     return queue;
 }
 
-/// A client that opens a connection and sends its request a byte at a time, never ending it.
-struct Trickler {
-    Trickler(int port, std::string_view start)
-        : start(start)
-    {
-        descriptor = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Trickler() { close(descriptor); }
-    Trickler(const Trickler&) = delete;
-    Trickler& operator=(const Trickler&) = delete;
-
-    void SendAnotherByte()
-    {
-        const char byte = sent < start.size() ? start[sent] : 'x';
-        ++sent;
-        send(descriptor, &byte, 1, MSG_NOSIGNAL);
-    }
-
-    std::string_view start;
-    int descriptor;
-    std::size_t sent = 0;
-};
-
 /// A connection to the server that sends exactly the bytes that it is given, and reads the answers as they come.
 struct RawClient {
     struct Answer {
@@ -403,14 +375,17 @@ TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirRequestsByteByByte)
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
     for (const std::string_view start : starts) {
-        std::vector<std::unique_ptr<Trickler>> crowd;
-        for (int client = 0; client < CrowdSize; ++client)
-            crowd.push_back(std::make_unique<Trickler>(PortOf(server.Url()), start));
+        // Each sends the start of its request at once, then a byte at a time, never ending it.
+        std::vector<std::unique_ptr<RawClient>> crowd;
+        for (int client = 0; client < CrowdSize; ++client) {
+            crowd.push_back(std::make_unique<RawClient>(PortOf(server.Url())));
+            crowd.back()->Send(start);
+        }
         std::atomic<bool> done = false;
         std::thread trickling([&] {
             while (!done) {
                 for (const auto& client : crowd)
-                    client->SendAnotherByte();
+                    send(client->descriptor, "x", 1, MSG_NOSIGNAL);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });
@@ -580,8 +555,7 @@ TEST_F(BackendTest, RefusesBadFramingAtOnceAndCloses)
         // What comes after a request that is framed wrong is never taken for one.
         client.Send(request + Post(player, "set-statistic", body));
         const auto answer = client.Read();
-        ASSERT_TRUE(answer) << request.substr(start.size(), 60);
-        EXPECT_EQ(answer->status, status) << request.substr(start.size(), 60);
+        EXPECT_EQ(answer ? answer->status : 0, status) << request.substr(start.size(), 60);
         EXPECT_TRUE(client.IsClosed()) << request.substr(start.size(), 60);
     }
     EXPECT_EQ(Rows(Page(player)), "");
