@@ -2,6 +2,7 @@
 
 #include "driver/ClientHello.h"
 #include "driver/SelfSignedCertificate.h"
+#include "driver/WireClient.h"
 #include "engine/storage/Files.h"
 #include "providers/backend/BackendServer.h"
 #include "providers/online/HttpTransport.h"
@@ -60,78 +61,6 @@ int ListenQueueOf(int port)
     return queue;
 }
 
-/// A connection to the server that sends exactly the bytes that it is given, and reads the answers as they come.
-struct RawClient {
-    struct Answer {
-        int status = 0;
-        std::string head, body;
-    };
-
-    explicit RawClient(int port)
-        : descriptor(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        const int yes = 1;
-        setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        // Longer than the server waits for anything, so that what it does shows before the client gives up.
-        const timeval patience{6, 0};
-        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    }
-    ~RawClient() { close(descriptor); }
-    RawClient(const RawClient&) = delete;
-    RawClient& operator=(const RawClient&) = delete;
-
-    void Send(std::string_view bytes)
-    {
-        EXPECT_EQ(send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
-    }
-
-    /// The next answer, or none when the connection ends, or stays silent, before it is whole.
-    std::optional<Answer> Read()
-    {
-        std::size_t headEnd;
-        while ((headEnd = pending.find("\r\n\r\n")) == pending.npos)
-            if (!Receive())
-                return std::nullopt;
-        Answer answer;
-        answer.head = pending.substr(0, headEnd + 4);
-        answer.status = std::atoi(answer.head.substr(answer.head.find(' ') + 1).c_str());
-        std::string lowered = answer.head;
-        std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-        const std::size_t length = lowered.find("content-length:");
-        const std::size_t bodyLength = length == lowered.npos ? 0 : std::stoul(lowered.substr(length + 15));
-        while (pending.size() < answer.head.size() + bodyLength)
-            if (!Receive())
-                return std::nullopt;
-        answer.body = pending.substr(answer.head.size(), bodyLength);
-        pending.erase(0, answer.head.size() + bodyLength);
-        return answer;
-    }
-
-    /// Whether the server ends the connection, having sent nothing more, before the client's patience runs out.
-    bool IsClosed() { return pending.empty() && !Receive() && pending.empty() && !isSilent; }
-
-    /// False when the connection has ended or stayed silent.
-    bool Receive()
-    {
-        char chunk[16 * 1024];
-        const ssize_t count = recv(descriptor, chunk, sizeof chunk, 0);
-        isSilent = count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
-        if (count <= 0)
-            return false;
-        pending.append(chunk, std::size_t(count));
-        return true;
-    }
-
-    int descriptor;
-    std::string pending;
-    bool isSilent = false;
-};
-
 struct BackendTest : testing::Test {
     struct Account {
         std::string id, token;
@@ -160,15 +89,6 @@ struct BackendTest : testing::Test {
         Ask(account, "set-statistic", OnBoard(fmt::format(R"("value":{})", value)));
     }
     JsonField Page(const Account& account) { return Ask(account, "get-board", OnBoard(R"("start":0,"count":100)")); }
-
-    /// A request as it goes on the wire, with `headers` (each ending in CRLF) among its own.
-    static std::string Post(
-        const Account& account, const std::string& operation, const std::string& body, const std::string& headers = "")
-    {
-        return fmt::format("POST /v1/{} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n{}Content-Length: "
-                           "{}\r\n\r\n{}",
-            operation, account.token, headers, body.size(), body);
-    }
 
     /// "position:value" for each entry.
     static std::string Rows(const JsonField& board)
@@ -376,16 +296,16 @@ TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirRequestsByteByByte)
     const BackendServer server(backend, BackendServer::Options());
     for (const std::string_view start : starts) {
         // Each sends the start of its request at once, then a byte at a time, never ending it.
-        std::vector<std::unique_ptr<RawClient>> crowd;
+        std::vector<std::unique_ptr<WireClient>> crowd;
         for (int client = 0; client < CrowdSize; ++client) {
-            crowd.push_back(std::make_unique<RawClient>(PortOf(server.Url())));
+            crowd.push_back(std::make_unique<WireClient>(PortOf(server.Url())));
             crowd.back()->Send(start);
         }
         std::atomic<bool> done = false;
         std::thread trickling([&] {
             while (!done) {
                 for (const auto& client : crowd)
-                    send(client->descriptor, "x", 1, MSG_NOSIGNAL);
+                    send(client->Descriptor(), "x", 1, MSG_NOSIGNAL);
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });
@@ -405,8 +325,8 @@ TEST_F(BackendTest, AnswersEachRequestInFullWhateverItsHeadersAsk)
     for (int other = 0; other < 20; ++other)
         Score(LogIn(std::to_string(other)), other);
     const BackendServer server(backend, BackendServer::Options());
-    const std::string page = Post(player, "get-board", OnBoard(R"("start":0,"count":100)"));
-    RawClient plain(PortOf(server.Url()));
+    const std::string page = WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"));
+    WireClient plain(PortOf(server.Url()));
     plain.Send(page);
     const std::string whole = plain.Read().value().body;
     ASSERT_GT(whole.size(), 1000u);
@@ -417,8 +337,8 @@ TEST_F(BackendTest, AnswersEachRequestInFullWhateverItsHeadersAsk)
     for (const std::string& headers : {std::string("Range: bytes=0-1\r\n"), thousandRanges + "\r\n",
              std::string("Range: bytes=-5\r\nIf-Range: \"x\"\r\n"), std::string("Accept-Encoding: gzip\r\n"),
              std::string("Accept: text/html\r\nTE: trailers\r\n")}) {
-        RawClient client(PortOf(server.Url()));
-        client.Send(Post(player, "get-board", OnBoard(R"("start":0,"count":100)"), headers));
+        WireClient client(PortOf(server.Url()));
+        client.Send(WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"), headers));
         const auto answer = client.Read();
         ASSERT_TRUE(answer) << headers.substr(0, 40);
         EXPECT_EQ(answer->status, 200) << headers.substr(0, 40);
@@ -457,7 +377,7 @@ TEST_F(BackendTest, ReadsABodyWholeHoweverItComesBeforeTheRequestRuns)
     };
     for (const Case& each : cases) {
         Score(player, 1);
-        RawClient client(PortOf(server.Url()));
+        WireClient client(PortOf(server.Url()));
         for (const std::string& piece : each.pieces) {
             client.Send(piece);
             std::this_thread::sleep_for(std::chrono::milliseconds(each.pieces.size() > 10 ? 20 : 300));
@@ -473,11 +393,11 @@ TEST_F(BackendTest, AnswersEveryRequestOfAConnectionInTurnAndKeepsItOpen)
 {
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
-    const std::string score = Post(player, "set-statistic", OnBoard(R"("value":42)"));
-    const std::string page = Post(player, "get-board", OnBoard(R"("start":0,"count":100)"));
-    const std::string nothing = Post(player, "nothing", "{}");
+    const std::string score = WireClient::Post("set-statistic", player.token, OnBoard(R"("value":42)"));
+    const std::string page = WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"));
+    const std::string nothing = WireClient::Post("nothing", player.token, "{}");
     const std::string lastPage
-        = Post(player, "get-board", OnBoard(R"("start":0,"count":100)"), "Connection: close\r\n");
+        = WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"), "Connection: close\r\n");
     std::string oldPage = page;
     oldPage.replace(oldPage.find("HTTP/1.1"), 8, "HTTP/1.0");
     struct Packet {
@@ -500,7 +420,7 @@ TEST_F(BackendTest, AnswersEveryRequestOfAConnectionInTurnAndKeepsItOpen)
     };
     for (const Case& each : cases) {
         Score(player, 1);
-        RawClient client(PortOf(server.Url()));
+        WireClient client(PortOf(server.Url()));
         std::vector<int> statuses;
         std::string pages;
         for (const Packet& packet : each.packets) {
@@ -551,9 +471,9 @@ TEST_F(BackendTest, RefusesBadFramingAtOnceAndCloses)
         {"POST /v1/set-statistic HTTP/1.1\nHost: 127.0.0.1" + length + "\r\n\r\n" + body, 400},
     };
     for (const auto& [request, status] : cases) {
-        RawClient client(PortOf(server.Url()));
+        WireClient client(PortOf(server.Url()));
         // What comes after a request that is framed wrong is never taken for one.
-        client.Send(request + Post(player, "set-statistic", body));
+        client.Send(request + WireClient::Post("set-statistic", player.token, body));
         const auto answer = client.Read();
         EXPECT_EQ(answer ? answer->status : 0, status) << request.substr(start.size(), 60);
         EXPECT_TRUE(client.IsClosed()) << request.substr(start.size(), 60);
@@ -581,8 +501,9 @@ TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
     const std::string head = "POST /v1/get-board HTTP/1.1\r\nAuthorization: Bearer " + player.token + "\r\n";
     const Case cases[] = {
         {"silent in its head", false, head, false, Seconds(2.9), Seconds(5)},
-        {"silent after an answer", false, Post(player, "get-board", OnBoard(R"("start":0,"count":1)")), false,
-            Seconds(2.9), Seconds(5)},
+        {"silent after an answer", false,
+            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")), false, Seconds(2.9),
+            Seconds(5)},
         {"a head that trickles on", false, head + "X-Slow: ", true, Seconds(9.9), Seconds(12)},
         {"a body that trickles on", false, head + "Content-Length: 1000\r\n\r\n{", true, Seconds(9.9), Seconds(12)},
         {"a chunked body that trickles on", false, head + "Transfer-Encoding: chunked\r\n\r\n3e8\r\n{", true,
@@ -595,18 +516,17 @@ TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
     for (std::size_t index = 0; index < std::size(cases); ++index)
         clients.emplace_back([&, index] {
             const Case& each = cases[index];
-            RawClient client(PortOf((each.isTls ? tlsServer : server).Url()));
-            const timeval wait{0, 500'000};
-            setsockopt(client.descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            WireClient client(PortOf((each.isTls ? tlsServer : server).Url()));
+            client.SetPatience(std::chrono::milliseconds(500));
             const auto start = std::chrono::steady_clock::now();
             if (!each.start.empty())
                 client.Send(each.start);
             while (std::chrono::steady_clock::now() - start < Seconds(14)) {
                 // An answer is read and the wait goes on; the end of the connection ends it.
-                if (!client.Receive() && !client.isSilent)
+                if (!client.Receive() && !client.IsSilent())
                     break;
-                if (each.trickles && client.isSilent)
-                    send(client.descriptor, "x", 1, MSG_NOSIGNAL);
+                if (each.trickles && client.IsSilent())
+                    send(client.Descriptor(), "x", 1, MSG_NOSIGNAL);
             }
             dropped[index] = std::chrono::steady_clock::now() - start;
         });
