@@ -91,6 +91,7 @@ std::optional<WireClient::Answer> WireClient::Read()
     answer.status = std::atoi(answer.head.substr(answer.head.find(' ') + 1).c_str());
     std::string lowered = answer.head;
     std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    answer.isLast = lowered.find("\r\nconnection: close\r\n") != lowered.npos;
     const std::size_t length = lowered.find("content-length:");
     const std::size_t bodyLength = length == lowered.npos ? 0 : std::stoul(lowered.substr(length + 15));
     while (pending.size() < answer.head.size() + bodyLength)

@@ -16,6 +16,7 @@ public:
     struct Answer {
         int status = 0;
         std::string head, body;
+        bool isLast = false; ///< The server closes the connection after it.
     };
 
     /// Connects, and with `tls` makes the handshake, trusting whatever certificate the server shows. Each wait for the
