@@ -235,15 +235,15 @@ void WrongPasswords(const Server& server, int guessers, int guessCount, int most
         latencies.Report(), client.unanswered);
 }
 
-/// Connects, sends `atOnce`, then `byteByByte` a byte at a time and after it 'x' for ever; or, with no interval, falls
-/// silent. Connects again whenever it is dropped or answered.
-void Trickle(int port, const std::string& atOnce, const std::string& byteByByte, std::chrono::milliseconds interval,
-    const std::atomic<bool>& done)
+/// Connects, over TLS when the server speaks it, sends `atOnce`, then `byteByByte` a byte at a time and after it 'x'
+/// for ever; or, with no interval, falls silent. Connects again whenever it is dropped or answered.
+void Trickle(const Server& server, const std::string& atOnce, const std::string& byteByByte,
+    std::chrono::milliseconds interval, const std::atomic<bool>& done)
 {
     constexpr std::chrono::milliseconds Wait{100}; ///< Between looks at whether it is done.
     while (!done) {
         // A full listen queue leaves a connection waiting, and the load would then wait for it to give up.
-        WireClient client(port, false, std::chrono::seconds(1));
+        WireClient client(server.port, server.tls, std::chrono::seconds(1));
         bool isHeld = client.IsConnected() && client.Send(atOnce);
         Clock::time_point next = Clock::now();
         for (std::size_t sent = 0; isHeld && !done;) {
@@ -255,8 +255,11 @@ void Trickle(int port, const std::string& atOnce, const std::string& byteByByte,
             }
             pollfd readable{client.Descriptor(), POLLIN, 0};
             const auto wait = interval.count() > 0 ? std::min(Wait, interval) : Wait;
-            if (poll(&readable, 1, int(wait.count())) > 0)
-                isHeld = false; // An answer, or the end of the connection.
+            // The end of the connection ends it, and so does an answer to a trickle; a silent client waits on.
+            if (poll(&readable, 1, int(wait.count())) > 0) {
+                const bool isAnswered = client.Receive();
+                isHeld = isAnswered ? interval.count() == 0 : client.IsSilent();
+            }
         }
         if (!client.IsConnected())
             std::this_thread::sleep_for(TrickleInterval);
@@ -267,7 +270,7 @@ void SlowHeads(const Server& server, int slow, int requests)
 {
     Beside(server, "send their headers byte by byte", slow, requests, std::chrono::milliseconds(500 + slow),
         [&server](const std::atomic<bool>& done) {
-            Trickle(server.port, "", "POST /v1/get-board HTTP/1.1\r\nX-Slow: ", TrickleInterval, done);
+            Trickle(server, "", "POST /v1/get-board HTTP/1.1\r\nX-Slow: ", TrickleInterval, done);
         });
 }
 
@@ -275,7 +278,7 @@ void SlowChunkedBodies(const Server& server, int slow, int requests)
 {
     Beside(server, "send chunked bodies byte by byte", slow, requests, std::chrono::milliseconds(500 + slow),
         [&server](const std::atomic<bool>& done) {
-            Trickle(server.port, "POST /v1/get-board HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "7000\r\n{",
+            Trickle(server, "POST /v1/get-board HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "7000\r\n{",
                 TrickleInterval, done);
         });
 }
@@ -284,7 +287,10 @@ void SilentHandshakes(const Server& server, int silent, int requests)
 {
     const std::string hello = ClientHello::Bytes();
     Beside(server, "start a TLS handshake and fall silent", silent, requests, std::chrono::milliseconds(500 + silent),
-        [&](const std::atomic<bool>& done) { Trickle(server.port, hello, "", std::chrono::milliseconds(0), done); });
+        // In clear: the greeting is its own.
+        [&](const std::atomic<bool>& done) {
+            Trickle({server.port, false}, hello, "", std::chrono::milliseconds(0), done);
+        });
 }
 
 /// Clients that ask for pages in a thousand little ranges, beside the game's requests; and the memory that it took.

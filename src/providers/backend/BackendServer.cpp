@@ -264,6 +264,8 @@ asio::ssl::context TlsContext(const BackendServer::Options& options)
     }
     if (SSL_CTX_check_private_key(tls.native_handle()) != 1)
         throw std::runtime_error("that key is not the certificate's");
+    // Our clients never resume a session, so the tickets for it would only cost every handshake their making.
+    SSL_CTX_set_num_tickets(tls.native_handle(), 0);
     return tls;
 }
 
