@@ -35,6 +35,8 @@ constexpr std::size_t LongestHead = 16 * 1024; ///< Bytes; each of our requests 
 /// Read from the socket ahead of the parser: a whole head and some more, so that a pipelining client is read in a few
 /// reads but never holds more than this beside its one request and its one answer.
 constexpr std::size_t MostBuffered = 64 * 1024;
+/// Read at a time, so that a connection that has sent little holds little.
+constexpr std::size_t ReadSize = 4 * 1024;
 constexpr std::size_t MostBytesDrained = 1'000'000; ///< Of a refused request, so that its sender can read the refusal.
 /// The longest silence in a request or a TLS handshake, in taking an answer, and between requests.
 constexpr std::chrono::seconds LongestSilence{3};
@@ -145,7 +147,7 @@ private:
         if (buffer.size() >= MostBuffered)
             return Answer(RefusalOf(http::error::header_limit), false);
         Socket().expires_at(std::min(SteadyClock::now() + LongestSilence, requestDeadline));
-        stream.async_read_some(buffer.prepare(MostBuffered - buffer.size()),
+        stream.async_read_some(buffer.prepare(std::min(ReadSize, MostBuffered - buffer.size())),
             [self = this->shared_from_this()](const beast::error_code& error, std::size_t count) {
                 if (error)
                     return; // The client has gone, or fallen silent: it is dropped.
@@ -233,7 +235,7 @@ private:
     void Drain()
     {
         buffer.clear();
-        Socket().async_read_some(buffer.prepare(std::min(MostBuffered, MostBytesDrained - drained)),
+        Socket().async_read_some(buffer.prepare(std::min(ReadSize, MostBytesDrained - drained)),
             [self = this->shared_from_this()](const beast::error_code& error, std::size_t count) {
                 self->drained += count;
                 if (!error && self->drained < MostBytesDrained)
