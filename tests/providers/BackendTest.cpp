@@ -90,6 +90,16 @@ struct BackendTest : testing::Test {
     }
     JsonField Page(const Account& account) { return Ask(account, "get-board", OnBoard(R"("start":0,"count":100)")); }
 
+    /// Options for a server that speaks TLS, with a certificate of its own that signs itself.
+    BackendServer::Options WithCertificate()
+    {
+        BackendServer::Options options;
+        options.certificateFile = folder.Path() + "/certificate.pem";
+        options.keyFile = folder.Path() + "/key.pem";
+        SelfSignedCertificate::Write(options.certificateFile, options.keyFile);
+        return options;
+    }
+
     /// "position:value" for each entry.
     static std::string Rows(const JsonField& board)
     {
@@ -258,10 +268,7 @@ TEST_F(BackendTest, AnswersTheSameOverHttp)
 
 TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 {
-    BackendServer::Options options;
-    options.certificateFile = folder.Path() + "/certificate.pem";
-    options.keyFile = folder.Path() + "/key.pem";
-    SelfSignedCertificate::Write(options.certificateFile, options.keyFile);
+    BackendServer::Options options = WithCertificate();
     const Account player = LogIn("a");
     const BackendServer server(backend, options);
     ASSERT_TRUE(server.Url().starts_with("https://")) << server.Url();
@@ -483,13 +490,9 @@ TEST_F(BackendTest, RefusesBadFramingAtOnceAndCloses)
 
 TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
 {
-    BackendServer::Options options;
-    options.certificateFile = folder.Path() + "/certificate.pem";
-    options.keyFile = folder.Path() + "/key.pem";
-    SelfSignedCertificate::Write(options.certificateFile, options.keyFile);
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
-    const BackendServer tlsServer(backend, options);
+    const BackendServer tlsServer(backend, WithCertificate());
     using Seconds = std::chrono::duration<double>;
     struct Case {
         const char* name;

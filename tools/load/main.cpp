@@ -422,15 +422,11 @@ int main(int argc, char** argv)
     app.add_option("--board", boardSize, "Players written into the board before the backend starts")
         ->check(CLI::Range(0, 10'000'000))
         ->capture_default_str();
-    app.add_option("--many-slow", manySlow, "The slow clients of the load many-slow")
-        ->check(CLI::Range(1, 10'000))
-        ->capture_default_str();
-    app.add_option("--slow-chunked", slowChunked, "The slow clients of the load slow-chunked")
-        ->check(CLI::Range(1, 10'000))
-        ->capture_default_str();
-    app.add_option("--handshakes", handshakes, "The silent clients of the load handshakes, which needs --tls")
-        ->check(CLI::Range(1, 10'000))
-        ->capture_default_str();
+    for (const auto& [option, count, help] :
+        {std::tuple{"--many-slow", &manySlow, "The slow clients of the load many-slow"},
+            std::tuple{"--slow-chunked", &slowChunked, "The slow clients of the load slow-chunked"},
+            std::tuple{"--handshakes", &handshakes, "The silent clients of the load handshakes, which needs --tls"}})
+        app.add_option(option, *count, help)->check(CLI::Range(1, 10'000))->capture_default_str();
     app.add_flag("--tls", tls, "Speak TLS, with a certificate made for the run");
     CLI11_PARSE(app, argc, argv);
     const auto runs = [&loads](const char* load) { return std::ranges::find(loads, load) != loads.end(); };
