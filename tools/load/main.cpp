@@ -294,36 +294,39 @@ void SilentHandshakes(const Server& server, int silent, int requests)
 }
 
 /// Clients that ask for pages in a thousand little ranges, beside the game's requests; and the memory that it took.
+std::string PageFrom(int start)
+{
+    return OnBoard(fmt::format(R"("start":{},"count":{})", start, PageLength));
+}
+
+/// Clients that ask for the first page in a thousand little ranges, beside the game's requests; and what the answers
+/// and the memory of this process came to.
 void Ranged(const Server& server, int clients, int requests)
 {
     std::string ranges = "Range: bytes=0-0";
     for (int range = 1; range < 1000; ++range)
         ranges += fmt::format(",{}-{}", range * 3, range * 3 + 1);
     ranges += "\r\n";
-    std::atomic<std::size_t> longest = 0;
     Client setUp(server, false);
     const Player asking = setUp.LogIn("ranged");
+    const protocol::Request page{"get-board", asking.token, PageFrom(0)};
+    const std::size_t whole = setUp.Send(page).body.size();
+    std::atomic<int> cut = 0;
+    std::atomic<int> longer = 0;
     Beside(server, "ask for pages in a thousand ranges", clients, requests, std::chrono::milliseconds(200),
         [&](const std::atomic<bool>& done) {
             Client ranged(server, true);
             while (!done) {
-                const protocol::Response answer = ranged.Send(
-                    {"get-board", asking.token, OnBoard(fmt::format(R"("start":0,"count":{})", PageLength))}, nullptr,
-                    ranges);
-                for (std::size_t seen = longest;
-                     answer.body.size() > seen && !longest.compare_exchange_weak(seen, answer.body.size());)
-                    ;
+                const std::size_t size = ranged.Send(page, nullptr, ranges).body.size();
+                cut += size < whole;
+                longer += size > whole;
             }
         });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("  The longest answer to them had {} bytes; the most memory that this process held was {} MB\n",
-        longest.load(), usage.ru_maxrss / 1024);
-}
-
-std::string PageFrom(int start)
-{
-    return OnBoard(fmt::format(R"("start":{},"count":{})", start, PageLength));
+    fmt::print("  Of their answers, {} were shorter than the page of {} bytes and {} longer; the most memory that this "
+               "process held was {} MB\n",
+        cut.load(), whole, longer.load(), usage.ru_maxrss / 1024);
 }
 
 /// The time of a page at each depth alone, then that of the other requests while readers ask for the last page.
