@@ -22,6 +22,10 @@ if(LIFTORA_SANITIZERS)
         add_compile_options(-fno-sanitize=function) # Clang 14 cannot compile coroutines with it.
     endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    if(LIFTORA_SANITIZERS MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC warns of every fence that the sanitizer cannot follow, and the server's library has them in its headers.
+        add_compile_options(-Wno-tsan)
+    endif()
     add_link_options(-fsanitize=${LIFTORA_SANITIZERS})
 endif()
 

@@ -5,6 +5,7 @@ GAME_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libglm-dev libfmt-dev nlohmann-json3-dev libsqlite3-dev libcpp-httplib-dev libssl-dev libsodium-dev libcli11-dev
+    libboost1.81-dev
     fonts-league-spartan fonts-noto-core fonts-noto-cjk
 )
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-format xvfb xauth xdotool)

@@ -1,5 +1,8 @@
 #include "providers/backend/Backend.h"
 
+#include "driver/ClientHello.h"
+#include "driver/SelfSignedCertificate.h"
+#include "driver/WireClient.h"
 #include "engine/storage/Files.h"
 #include "providers/backend/BackendServer.h"
 #include "providers/online/HttpTransport.h"
@@ -10,8 +13,6 @@
 #include <dirent.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,43 +29,6 @@ struct SetClock : Clock {
 
     DateTime now{2026, 3, 4, 12, 0, 0}; // A Wednesday.
 };
-
-/// Writes a certificate for 127.0.0.1 that signs itself, and its key, both PEM.
-void MakeCertificate(const std::string& certificateFile, const std::string& keyFile)
-{
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509* const self = certificate.get();
-    X509_set_version(self, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(self), 1);
-    X509_gmtime_adj(X509_getm_notBefore(self), -60);
-    X509_gmtime_adj(X509_getm_notAfter(self), 3600);
-    X509_set_pubkey(self, key.get());
-    X509_NAME* name = X509_get_subject_name(self);
-    X509_NAME_add_entry_by_txt(
-        name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-    X509_set_issuer_name(self, name);
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, self, self, nullptr, nullptr, 0);
-    for (const auto& [kind, value] :
-        {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, kind, value);
-        X509_add_ext(self, extension, -1);
-        X509_EXTENSION_free(extension);
-    }
-    ASSERT_GT(X509_sign(self, key.get(), EVP_sha256()), 0);
-
-    const auto write = [](const std::string& file, const auto& put) {
-        BIO* out = BIO_new_file(file.c_str(), "w");
-        ASSERT_TRUE(out);
-        EXPECT_EQ(put(out), 1);
-        BIO_free(out);
-    };
-    write(certificateFile, [&](BIO* out) { return PEM_write_bio_X509(out, self); });
-    write(keyFile,
-        [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
-}
 
 int PortOf(const std::string& url)
 {
@@ -97,34 +61,6 @@ int ListenQueueOf(int port)
     return queue;
 }
 
-/// A client that opens a connection and sends its request a byte at a time, never ending it.
-struct Trickler {
-    Trickler(int port, std::string_view start)
-        : start(start)
-    {
-        descriptor = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-    ~Trickler() { close(descriptor); }
-    Trickler(const Trickler&) = delete;
-    Trickler& operator=(const Trickler&) = delete;
-
-    void SendAnotherByte()
-    {
-        const char byte = sent < start.size() ? start[sent] : 'x';
-        ++sent;
-        send(descriptor, &byte, 1, MSG_NOSIGNAL);
-    }
-
-    std::string_view start;
-    int descriptor;
-    std::size_t sent = 0;
-};
-
 struct BackendTest : testing::Test {
     struct Account {
         std::string id, token;
@@ -153,6 +89,16 @@ struct BackendTest : testing::Test {
         Ask(account, "set-statistic", OnBoard(fmt::format(R"("value":{})", value)));
     }
     JsonField Page(const Account& account) { return Ask(account, "get-board", OnBoard(R"("start":0,"count":100)")); }
+
+    /// Options for a server that speaks TLS, with a certificate of its own that signs itself.
+    BackendServer::Options WithCertificate()
+    {
+        BackendServer::Options options;
+        options.certificateFile = folder.Path() + "/certificate.pem";
+        options.keyFile = folder.Path() + "/key.pem";
+        SelfSignedCertificate::Write(options.certificateFile, options.keyFile);
+        return options;
+    }
 
     /// "position:value" for each entry.
     static std::string Rows(const JsonField& board)
@@ -322,10 +268,7 @@ TEST_F(BackendTest, AnswersTheSameOverHttp)
 
 TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 {
-    BackendServer::Options options;
-    options.certificateFile = folder.Path() + "/certificate.pem";
-    options.keyFile = folder.Path() + "/key.pem";
-    MakeCertificate(options.certificateFile, options.keyFile);
+    BackendServer::Options options = WithCertificate();
     const Account player = LogIn("a");
     const BackendServer server(backend, options);
     ASSERT_TRUE(server.Url().starts_with("https://")) << server.Url();
@@ -352,28 +295,250 @@ TEST_F(BackendTest, QueuesABurstOfConnections)
 
 TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirRequestsByteByByte)
 {
-    constexpr int CrowdSize = 300; // More than the server has workers.
+    constexpr int CrowdSize = 300; // More connections than the server has threads.
     const std::string_view starts[]
-        = {"POST /v1/get-board HTTP/1.1\r\nX-Slow: ", "POST /v1/get-board HTTP/1.1\r\nContent-Length: 100000\r\n\r\n{"};
+        = {"POST /v1/get-board HTTP/1.1\r\nX-Slow: ", "POST /v1/get-board HTTP/1.1\r\nContent-Length: 20000\r\n\r\n{",
+            "POST /v1/get-board HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4000\r\n{"};
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
-    std::vector<std::unique_ptr<Trickler>> crowd;
-    for (int client = 0; client < CrowdSize; ++client)
-        crowd.push_back(std::make_unique<Trickler>(PortOf(server.Url()), starts[client % std::size(starts)]));
-    std::atomic<bool> done = false;
-    std::thread trickling([&] {
-        while (!done) {
-            for (const auto& client : crowd)
-                client->SendAnotherByte();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (const std::string_view start : starts) {
+        // Each sends the start of its request at once, then a byte at a time, never ending it.
+        std::vector<std::unique_ptr<WireClient>> crowd;
+        for (int client = 0; client < CrowdSize; ++client) {
+            crowd.push_back(std::make_unique<WireClient>(PortOf(server.Url())));
+            crowd.back()->Send(start);
         }
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // Until every slow client has been let in.
-    // Its own patience ends long before the crowd stops.
-    const auto http = MakeHttpTransport(server.Url() + '/');
-    EXPECT_NO_THROW(EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200));
-    done = true;
-    trickling.join();
+        std::atomic<bool> done = false;
+        std::thread trickling([&] {
+            while (!done) {
+                for (const auto& client : crowd)
+                    send(client->Descriptor(), "x", 1, MSG_NOSIGNAL);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // Until every slow client has been let in.
+        // Its own patience ends long before the crowd stops.
+        const auto http = MakeHttpTransport(server.Url() + '/');
+        EXPECT_NO_THROW(EXPECT_EQ(http->Send({"set-statistic", player.token, OnBoard(R"("value":4)")}).status, 200))
+            << start;
+        done = true;
+        trickling.join();
+    }
+}
+
+TEST_F(BackendTest, AnswersEachRequestInFullWhateverItsHeadersAsk)
+{
+    const Account player = LogIn("a");
+    for (int other = 0; other < 20; ++other)
+        Score(LogIn(std::to_string(other)), other);
+    const BackendServer server(backend, BackendServer::Options());
+    const std::string page = WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"));
+    WireClient plain(PortOf(server.Url()));
+    plain.Send(page);
+    const std::string whole = plain.Read().value().body;
+    ASSERT_GT(whole.size(), 1000u);
+
+    std::string thousandRanges = "Range: bytes=0-0";
+    for (int range = 1; range < 1000; ++range)
+        thousandRanges += fmt::format(",{}-{}", range * 3, range * 3 + 1);
+    for (const std::string& headers : {std::string("Range: bytes=0-1\r\n"), thousandRanges + "\r\n",
+             std::string("Range: bytes=-5\r\nIf-Range: \"x\"\r\n"), std::string("Accept-Encoding: gzip\r\n"),
+             std::string("Accept: text/html\r\nTE: trailers\r\n")}) {
+        WireClient client(PortOf(server.Url()));
+        client.Send(WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"), headers));
+        const auto answer = client.Read();
+        ASSERT_TRUE(answer) << headers.substr(0, 40);
+        EXPECT_EQ(answer->status, 200) << headers.substr(0, 40);
+        EXPECT_EQ(answer->body, whole) << headers.substr(0, 40);
+    }
+}
+
+TEST_F(BackendTest, ReadsABodyWholeHoweverItComesBeforeTheRequestRuns)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    const std::string head = fmt::format(
+        "POST /v1/set-statistic HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n", player.token);
+    const auto chunked = [&head](const std::vector<std::string>& parts) {
+        std::vector<std::string> pieces{head + "Transfer-Encoding: chunked\r\n\r\n"};
+        for (const std::string& part : parts)
+            pieces.push_back(fmt::format("{:x}\r\n{}\r\n", part.size(), part));
+        pieces.push_back("0\r\n\r\n");
+        return pieces;
+    };
+    const std::string body = OnBoard(R"("value":77)");
+    std::vector<std::string> bytes;
+    for (const char byte : body)
+        bytes.emplace_back(1, byte);
+    struct Case {
+        const char* name;
+        std::vector<std::string> pieces; ///< Sent apart, a while after each other.
+        int status;
+    };
+    const Case cases[] = {
+        {"in pieces",
+            {head + fmt::format("Content-Length: {}\r\n\r\n", body.size()), body.substr(0, 9), body.substr(9)}, 200},
+        {"chunked", chunked({body.substr(0, 1), body.substr(1, 20), body.substr(21)}), 200},
+        {"chunked, a byte at a time", chunked(bytes), 200},
+        {"chunked, over the largest", chunked({std::string(20'000, ' '), std::string(20'000, ' ')}), 413},
+    };
+    for (const Case& each : cases) {
+        Score(player, 1);
+        WireClient client(PortOf(server.Url()));
+        for (const std::string& piece : each.pieces) {
+            client.Send(piece);
+            std::this_thread::sleep_for(std::chrono::milliseconds(each.pieces.size() > 10 ? 20 : 300));
+        }
+        const auto answer = client.Read();
+        ASSERT_TRUE(answer) << each.name;
+        EXPECT_EQ(answer->status, each.status) << each.name << ": " << answer->body;
+        EXPECT_EQ(Rows(Page(player)), each.status == 200 ? "0:77 " : "0:1 ") << each.name;
+    }
+}
+
+TEST_F(BackendTest, AnswersEveryRequestOfAConnectionInTurnAndKeepsItOpen)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    const std::string score = WireClient::Post("set-statistic", player.token, OnBoard(R"("value":42)"));
+    const std::string page = WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"));
+    const std::string nothing = WireClient::Post("nothing", player.token, "{}");
+    const std::string lastPage
+        = WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":100)"), "Connection: close\r\n");
+    std::string oldPage = page;
+    oldPage.replace(oldPage.find("HTTP/1.1"), 8, "HTTP/1.0");
+    struct Packet {
+        std::string bytes;
+        std::size_t answers; ///< That have come whole once it is sent.
+    };
+    struct Case {
+        const char* name;
+        std::vector<Packet> packets; ///< Each sent once the answers to those before have come.
+        std::vector<int> statuses;
+        bool isClosed;
+    };
+    const Case cases[] = {
+        {"two in one packet", {{score + page, 2}}, {200, 200}, false},
+        {"three in one packet, the last asking to close", {{score + nothing + lastPage, 3}}, {200, 404, 200}, true},
+        {"one after another", {{score, 1}, {page, 1}, {nothing, 1}}, {200, 200, 404}, false},
+        {"the second split between packets", {{score + page.substr(0, 30), 1}, {page.substr(30), 1}}, {200, 200},
+            false},
+        {"HTTP/1.0", {{score + oldPage, 2}}, {200, 200}, true},
+    };
+    for (const Case& each : cases) {
+        Score(player, 1);
+        WireClient client(PortOf(server.Url()));
+        std::vector<int> statuses;
+        std::string pages;
+        for (const Packet& packet : each.packets) {
+            client.Send(packet.bytes);
+            for (std::size_t answer = 0; answer < packet.answers; ++answer) {
+                const auto answered = client.Read();
+                if (!answered)
+                    break;
+                statuses.push_back(answered->status);
+                if (answered->body.find("entries") != answered->body.npos)
+                    pages += Rows(JsonField::Parse(answered->body, "page"));
+            }
+        }
+        EXPECT_EQ(statuses, each.statuses) << each.name;
+        // Each page was made after the score before it had been set.
+        EXPECT_EQ(pages.find("0:1 "), pages.npos) << each.name << ": " << pages;
+        if (each.isClosed) {
+            EXPECT_TRUE(client.IsClosed()) << each.name;
+        } else {
+            client.Send(nothing);
+            const auto answer = client.Read();
+            EXPECT_TRUE(answer && answer->status == 404) << each.name;
+        }
+    }
+}
+
+TEST_F(BackendTest, RefusesBadFramingAtOnceAndCloses)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    const std::string start
+        = "POST /v1/set-statistic HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + player.token;
+    const std::string body = OnBoard(R"("value":9)");
+    const std::string length = fmt::format("\r\nContent-Length: {}", body.size());
+    const std::pair<std::string, int> cases[] = {
+        {start + "\r\nContent-Length: -1\r\n\r\n" + body, 400},
+        {start + "\r\nContent-Length: 18446744073709551621\r\n\r\n" + body, 400},
+        {start + "\r\nContent-Length: 57abc\r\n\r\n" + body, 400},
+        {start + length + "\r\nContent-Length: 3\r\n\r\n" + body, 400},
+        {start + length + length + "\r\n\r\n" + body, 400},
+        {start + length + "," + std::to_string(body.size()) + "\r\n\r\n" + body, 400},
+        {start + length + "\r\nTransfer-Encoding: chunked\r\n\r\n" + body, 400},
+        {start + "\r\nTransfer-Encoding: chunked" + length + "\r\n\r\n" + body, 400},
+        {start + "\r\nTransfer-Encoding: gzip\r\n\r\n" + body, 400},
+        {start + "\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n" + body + "\r\n0\r\n\r\n", 400},
+        {start + "\r\nX-Long: " + std::string(17 * 1024, 'x') + length + "\r\n\r\n" + body, 431},
+        {start + length + "\n\n" + body, 400},
+        {"POST /v1/set-statistic HTTP/1.1\nHost: 127.0.0.1" + length + "\r\n\r\n" + body, 400},
+    };
+    for (const auto& [request, status] : cases) {
+        WireClient client(PortOf(server.Url()));
+        // What comes after a request that is framed wrong is never taken for one.
+        client.Send(request + WireClient::Post("set-statistic", player.token, body));
+        const auto answer = client.Read();
+        EXPECT_EQ(answer ? answer->status : 0, status) << request.substr(start.size(), 60);
+        EXPECT_TRUE(client.IsClosed()) << request.substr(start.size(), 60);
+    }
+    EXPECT_EQ(Rows(Page(player)), "");
+}
+
+TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    const BackendServer tlsServer(backend, WithCertificate());
+    using Seconds = std::chrono::duration<double>;
+    struct Case {
+        const char* name;
+        bool isTls;
+        std::string start;
+        bool trickles; ///< Then it sends another byte twice a second, else nothing more.
+        Seconds earliest, latest; ///< When the server must drop it.
+    };
+    const std::string head = "POST /v1/get-board HTTP/1.1\r\nAuthorization: Bearer " + player.token + "\r\n";
+    const Case cases[] = {
+        {"silent in its head", false, head, false, Seconds(2.9), Seconds(5)},
+        {"silent after an answer", false,
+            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")), false, Seconds(2.9),
+            Seconds(5)},
+        {"a head that trickles on", false, head + "X-Slow: ", true, Seconds(9.9), Seconds(12)},
+        {"a body that trickles on", false, head + "Content-Length: 1000\r\n\r\n{", true, Seconds(9.9), Seconds(12)},
+        {"a chunked body that trickles on", false, head + "Transfer-Encoding: chunked\r\n\r\n3e8\r\n{", true,
+            Seconds(9.9), Seconds(12)},
+        {"a handshake that has not begun", true, "", false, Seconds(2.9), Seconds(5)},
+        {"a handshake that falls silent", true, ClientHello::Bytes(), false, Seconds(2.9), Seconds(5)},
+    };
+    std::vector<Seconds> dropped(std::size(cases));
+    std::vector<std::thread> clients;
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+        clients.emplace_back([&, index] {
+            const Case& each = cases[index];
+            WireClient client(PortOf((each.isTls ? tlsServer : server).Url()));
+            client.SetPatience(std::chrono::milliseconds(500));
+            const auto start = std::chrono::steady_clock::now();
+            if (!each.start.empty())
+                client.Send(each.start);
+            while (std::chrono::steady_clock::now() - start < Seconds(14)) {
+                // An answer is read and the wait goes on; the end of the connection ends it.
+                if (!client.Receive() && !client.IsSilent())
+                    break;
+                if (each.trickles && client.IsSilent())
+                    send(client.Descriptor(), "x", 1, MSG_NOSIGNAL);
+            }
+            dropped[index] = std::chrono::steady_clock::now() - start;
+        });
+    for (std::thread& client : clients)
+        client.join();
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_GE(dropped[index], cases[index].earliest) << cases[index].name;
+        EXPECT_LE(dropped[index], cases[index].latest) << cases[index].name;
+    }
 }
 
 TEST_F(BackendTest, InsideTheGameADamagedFileIsMovedAside)

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         sigaddset(&stops, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+        BackendServer::RaiseOpenFileLimit();
         const engine::SystemClock clock;
         Backend backend(databaseFile, clock);
         const BackendServer server(backend, options);

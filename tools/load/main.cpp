@@ -1,23 +1,24 @@
 // Puts a backend on loopback under the loads that it must bear, and prints how long its answers took.
 
+#include "driver/ClientHello.h"
+#include "driver/SelfSignedCertificate.h"
 #include "driver/TemporaryFolder.h"
+#include "driver/WireClient.h"
 #include "engine/core/Build.h"
 #include "providers/backend/Backend.h"
 #include "providers/backend/BackendServer.h"
 #include "providers/backend/GeneratedPlayers.h"
-#include "providers/online/HttpTransport.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <poll.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 namespace liftora {
@@ -28,14 +29,26 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int MostLoginAttempts = 3;
 constexpr std::chrono::milliseconds TrickleInterval{100}; ///< Between the bytes of a slow client.
+constexpr std::chrono::seconds Patience{4}; ///< Of a client, for each answer, as the game's own.
 constexpr int PageLength = 100;
 constexpr int HighestGeneratedScore = 2'000'000'000;
+constexpr int Pipelined = 3; ///< Requests that a pipelining client sends at once.
+
+/// The machine's load over the last minute, which the figures beside it depend on.
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string minute;
+    file >> minute;
+    return minute;
+}
 
 /// How long each request took, in milliseconds, sorted.
 class Latencies {
 public:
     void Add(Milliseconds taken) { all.push_back(taken.count()); }
     void Take(Latencies& other) { all.insert(all.end(), other.all.begin(), other.all.end()); }
+    std::size_t Count() const { return all.size(); }
 
     double At(double fraction)
     {
@@ -44,12 +57,19 @@ public:
     }
     std::string Report()
     {
-        return fmt::format("{} requests: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms",
-            all.size(), At(0.5), At(0.99), At(0.999), At(1));
+        return fmt::format(
+            "{} requests: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms (load average {})",
+            all.size(), At(0.5), At(0.99), At(0.999), At(1), LoadAverage());
     }
 
 private:
     std::vector<double> all;
+};
+
+/// Where the backend listens, and how.
+struct Server {
+    int port;
+    bool tls;
 };
 
 struct Player {
@@ -57,27 +77,53 @@ struct Player {
     std::string accountId;
 };
 
-/// One client of the backend: each request is a connection of its own, as the server keeps none open.
+/// One client of the backend. One that keeps its connection sends every request on it, and connects again only when
+/// the server has closed it; the others make a connection for each request, as the game does.
 class Client {
 public:
-    explicit Client(const std::string& url)
-        : transport(MakeHttpTransport(url + '/'))
+    Client(const Server& server, bool keepsAlive)
+        : server(server)
+        , keepsAlive(keepsAlive)
     {
     }
 
-    /// The answer, or one of status 0 when none came within the transport's patience.
-    protocol::Response Send(const protocol::Request& request, Latencies* latencies = nullptr)
+    /// The answers, in turn, to requests sent all at once; each of status 0 when none came within the patience.
+    std::vector<protocol::Response> SendAll(
+        const std::vector<protocol::Request>& requests, Latencies* latencies = nullptr, const std::string& headers = "")
     {
         const Clock::time_point start = Clock::now();
-        protocol::Response answer{0, ""};
-        try {
-            answer = transport->Send(request);
-        } catch (const std::runtime_error&) {
-            ++unanswered;
+        std::vector<protocol::Response> answers;
+        if (!connection || !keepsAlive)
+            connection = std::make_unique<WireClient>(server.port, server.tls, Patience);
+        std::string bytes;
+        for (const protocol::Request& request : requests)
+            bytes += WireClient::Post(request.operation, request.token, request.body,
+                keepsAlive ? headers : headers + "Connection: close\r\n");
+        bool isOpen = connection->IsConnected() && connection->Send(bytes);
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            std::optional<WireClient::Answer> answer;
+            if (isOpen)
+                answer = connection->Read();
+            if (latencies)
+                latencies->Add(Clock::now() - start);
+            if (!answer) {
+                ++unanswered;
+                answers.push_back({0, ""});
+                isOpen = false;
+                continue;
+            }
+            answers.push_back({answer->status, std::move(answer->body)});
+            isOpen = !answer->isLast;
         }
-        if (latencies)
-            latencies->Add(Clock::now() - start);
-        return answer;
+        if (!isOpen)
+            connection.reset();
+        return answers;
+    }
+
+    protocol::Response Send(
+        const protocol::Request& request, Latencies* latencies = nullptr, const std::string& headers = "")
+    {
+        return SendAll({request}, latencies, headers).front();
     }
 
     Player LogIn(const std::string& device)
@@ -95,7 +141,9 @@ public:
     int unanswered = 0;
 
 private:
-    std::shared_ptr<protocol::Transport> transport;
+    const Server server;
+    const bool keepsAlive;
+    std::unique_ptr<WireClient> connection;
 };
 
 std::string OnBoard(const std::string& fields)
@@ -103,13 +151,21 @@ std::string OnBoard(const std::string& fields)
     return fmt::format(R"({{"statistic":"{}",{}}})", Backend::Statistic, fields);
 }
 
+protocol::Request Scoring(const Player& player, int turn)
+{
+    return {"set-statistic", player.token, OnBoard(fmt::format(R"("value":{})", turn))};
+}
+
+protocol::Request Around(const Player& player)
+{
+    return {"get-board-around", player.token, OnBoard(fmt::format(R"("accountId":"{}","count":5)", player.accountId))};
+}
+
 /// A score, then the page around it: what a game sends at the end of a session.
 void PlayOnce(Client& client, const Player& player, int turn, Latencies& latencies)
 {
-    client.Send({"set-statistic", player.token, OnBoard(fmt::format(R"("value":{})", turn))}, &latencies);
-    client.Send(
-        {"get-board-around", player.token, OnBoard(fmt::format(R"("accountId":"{}","count":5)", player.accountId))},
-        &latencies);
+    client.Send(Scoring(player, turn), &latencies);
+    client.Send(Around(player), &latencies);
 }
 
 /// Runs `body(client)` on `count` threads at once and waits for them.
@@ -137,19 +193,35 @@ void WhileLoaded(int count, const Load& load, const Measure& measure)
         thread.join();
 }
 
-/// Measures the other requests until the guessers have made `guessCount` guesses, and at most `most` of them.
-void WrongPasswords(const std::string& url, int guessers, int guessCount, int most)
+/// A game's requests, made while `count` attackers run `attack`, after they have had `settle` to start.
+template <class Attack>
+void Beside(const Server& server, const std::string& what, int count, int requests, std::chrono::milliseconds settle,
+    const Attack& attack)
 {
-    Client setUp(url);
+    Client client(server, false);
+    const Player player = client.LogIn(fmt::format("beside-{}-{}", count, what));
+    Latencies latencies;
+    WhileLoaded(count, attack, [&] {
+        std::this_thread::sleep_for(settle);
+        for (int turn = 0; turn < requests / 2; ++turn)
+            PlayOnce(client, player, turn, latencies);
+    });
+    fmt::print("While {} clients {}: {}, {} not answered\n", count, what, latencies.Report(), client.unanswered);
+}
+
+/// Measures the other requests until the guessers have made `guessCount` guesses, and at most `most` of them.
+void WrongPasswords(const Server& server, int guessers, int guessCount, int most)
+{
+    Client setUp(server, false);
     setUp.Send({"register", "", R"({"email":"load@example.org","password":"right-password","userName":"Load"})"});
     const Player player = setUp.LogIn("while-guessing");
     std::atomic<int> guesses = 0;
     Latencies latencies;
-    Client client(url);
+    Client client(server, false);
     WhileLoaded(
         guessers,
         [&](const std::atomic<bool>& done) {
-            Client guesser(url);
+            Client guesser(server, false);
             while (!done) {
                 guesser.Send({"login-with-email", "", R"({"email":"load@example.org","password":"wrong-password"})"});
                 ++guesses;
@@ -163,60 +235,104 @@ void WrongPasswords(const std::string& url, int guessers, int guessCount, int mo
         latencies.Report(), client.unanswered);
 }
 
-/// Connects and sends its headers a byte at a time, never ending them; connects again whenever it is dropped.
-void Trickle(int port, const std::atomic<bool>& done)
+/// Connects, over TLS when the server speaks it, sends `atOnce`, then `byteByByte` a byte at a time and after it 'x'
+/// for ever; or, with no interval, falls silent. Connects again whenever it is dropped or answered.
+void Trickle(const Server& server, const std::string& atOnce, const std::string& byteByByte,
+    std::chrono::milliseconds interval, const std::atomic<bool>& done)
 {
-    // A full listen queue leaves a connection waiting, and the load would then wait for it to give up.
-    const timeval connectPatience{1, 0};
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    constexpr std::chrono::milliseconds Wait{100}; ///< Between looks at whether it is done.
     while (!done) {
-        const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
-        setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &connectPatience, sizeof connectPatience);
-        if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            const std::string start = "POST /v1/get-board HTTP/1.1\r\nX-Slow: ";
-            for (std::size_t sent = 0; !done; ++sent) {
-                const char byte = sent < start.size() ? start[sent] : 'x';
-                if (send(descriptor, &byte, 1, MSG_NOSIGNAL) != 1)
-                    break;
-                std::this_thread::sleep_for(TrickleInterval);
+        // A full listen queue leaves a connection waiting, and the load would then wait for it to give up.
+        WireClient client(server.port, server.tls, std::chrono::seconds(1));
+        bool isHeld = client.IsConnected() && client.Send(atOnce);
+        Clock::time_point next = Clock::now();
+        for (std::size_t sent = 0; isHeld && !done;) {
+            if (interval.count() > 0 && Clock::now() >= next) {
+                const char byte = sent < byteByByte.size() ? byteByByte[sent] : 'x';
+                isHeld = client.Send({&byte, 1});
+                ++sent;
+                next += interval;
             }
-        } else {
-            std::this_thread::sleep_for(TrickleInterval);
+            pollfd readable{client.Descriptor(), POLLIN, 0};
+            const auto wait = interval.count() > 0 ? std::min(Wait, interval) : Wait;
+            // The end of the connection ends it, and so does an answer to a trickle; a silent client waits on.
+            if (poll(&readable, 1, int(wait.count())) > 0) {
+                const bool isAnswered = client.Receive();
+                isHeld = isAnswered ? interval.count() == 0 : client.IsSilent();
+            }
         }
-        close(descriptor);
+        if (!client.IsConnected())
+            std::this_thread::sleep_for(TrickleInterval);
     }
 }
 
-void SlowClients(const std::string& url, int slow, int requests)
+void SlowHeads(const Server& server, int slow, int requests)
 {
-    const int port = std::stoi(url.substr(url.rfind(':') + 1));
-    Client client(url);
-    const Player player = client.LogIn(fmt::format("among-{}-slow-clients", slow));
-    Latencies latencies;
-    WhileLoaded(
-        slow, [port](const std::atomic<bool>& done) { Trickle(port, done); },
-        [&] {
-            // Until every slow client has connected and sent a few bytes.
-            std::this_thread::sleep_for(std::chrono::milliseconds(500 + slow));
-            for (int turn = 0; turn < requests / 2; ++turn)
-                PlayOnce(client, player, turn, latencies);
+    Beside(server, "send their headers byte by byte", slow, requests, std::chrono::milliseconds(500 + slow),
+        [&server](const std::atomic<bool>& done) {
+            Trickle(server, "", "POST /v1/get-board HTTP/1.1\r\nX-Slow: ", TrickleInterval, done);
         });
-    fmt::print("While {} clients send their headers byte by byte: {}, {} not answered\n", slow, latencies.Report(),
-        client.unanswered);
 }
 
+void SlowChunkedBodies(const Server& server, int slow, int requests)
+{
+    Beside(server, "send chunked bodies byte by byte", slow, requests, std::chrono::milliseconds(500 + slow),
+        [&server](const std::atomic<bool>& done) {
+            Trickle(server, "POST /v1/get-board HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", "7000\r\n{",
+                TrickleInterval, done);
+        });
+}
+
+void SilentHandshakes(const Server& server, int silent, int requests)
+{
+    const std::string hello = ClientHello::Bytes();
+    Beside(server, "start a TLS handshake and fall silent", silent, requests, std::chrono::milliseconds(500 + silent),
+        // In clear: the greeting is its own.
+        [&](const std::atomic<bool>& done) {
+            Trickle({server.port, false}, hello, "", std::chrono::milliseconds(0), done);
+        });
+}
+
+/// Clients that ask for pages in a thousand little ranges, beside the game's requests; and the memory that it took.
 std::string PageFrom(int start)
 {
     return OnBoard(fmt::format(R"("start":{},"count":{})", start, PageLength));
 }
 
-/// The time of a page at each depth alone, then that of the other requests while readers ask for the last page.
-void DeepPages(const std::string& url, int boardSize, int readers, int requests)
+/// Clients that ask for the first page in a thousand little ranges, beside the game's requests; and what the answers
+/// and the memory of this process came to.
+void Ranged(const Server& server, int clients, int requests)
 {
-    Client client(url);
+    std::string ranges = "Range: bytes=0-0";
+    for (int range = 1; range < 1000; ++range)
+        ranges += fmt::format(",{}-{}", range * 3, range * 3 + 1);
+    ranges += "\r\n";
+    Client setUp(server, false);
+    const Player asking = setUp.LogIn("ranged");
+    const protocol::Request page{"get-board", asking.token, PageFrom(0)};
+    const std::size_t whole = setUp.Send(page).body.size();
+    std::atomic<int> cut = 0;
+    std::atomic<int> longer = 0;
+    Beside(server, "ask for pages in a thousand ranges", clients, requests, std::chrono::milliseconds(200),
+        [&](const std::atomic<bool>& done) {
+            Client ranged(server, true);
+            while (!done) {
+                const std::size_t size = ranged.Send(page, nullptr, ranges).body.size();
+                cut += size < whole;
+                longer += size > whole;
+            }
+        });
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("  Of their answers, {} were shorter than the page of {} bytes and {} longer; the most memory that this "
+               "process held was {} MB\n",
+        cut.load(), whole, longer.load(), usage.ru_maxrss / 1024);
+}
+
+/// The time of a page at each depth alone, then that of the other requests while readers ask for the last page.
+void DeepPages(const Server& server, int boardSize, int readers, int requests)
+{
+    Client client(server, false);
     const Player player = client.LogIn("beside-deep-pages");
     const int last = std::max(0, boardSize - PageLength);
     for (const int start : {0, boardSize / 2, last}) {
@@ -229,7 +345,7 @@ void DeepPages(const std::string& url, int boardSize, int readers, int requests)
     WhileLoaded(
         readers,
         [&](const std::atomic<bool>& done) {
-            Client reader(url);
+            Client reader(server, false);
             const Player asking = reader.LogIn("deep-reader");
             while (!done)
                 reader.Send({"get-board", asking.token, PageFrom(last)});
@@ -242,24 +358,46 @@ void DeepPages(const std::string& url, int boardSize, int readers, int requests)
         latencies.Report(), client.unanswered);
 }
 
-void Crowd(const std::string& url, int clients, int requests)
+/// `clients` at once, each sending `requests`: each on a connection of its own, or all on one kept open, or on one
+/// kept open and `Pipelined` at a time.
+void Crowd(const Server& server, int clients, int requests, bool keepsAlive, bool pipelines)
 {
     std::vector<Latencies> each(static_cast<std::size_t>(clients));
     std::atomic<int> unanswered = 0;
-    const Clock::time_point start = Clock::now();
+    std::atomic<int> ready = 0;
+    Clock::time_point start;
     OnThreads(clients, [&](int index) {
-        Client client(url);
+        Client client(server, keepsAlive);
         const Player player = client.LogIn(fmt::format("crowd-{}", index));
-        for (int turn = 0; turn < requests / 2; ++turn)
-            PlayOnce(client, player, turn, each[std::size_t(index)]);
+        // Timed from when every client has logged in.
+        if (++ready == clients)
+            start = Clock::now();
+        while (ready < clients)
+            std::this_thread::yield();
+        Latencies& latencies = each[std::size_t(index)];
+        if (pipelines) {
+            for (int sent = 0; sent < requests; sent += Pipelined) {
+                std::vector<protocol::Request> batch;
+                for (int next = sent; next < std::min(sent + Pipelined, requests); ++next)
+                    batch.push_back(next % 2 == 0 ? Scoring(player, next) : Around(player));
+                client.SendAll(batch, &latencies);
+            }
+        } else {
+            for (int turn = 0; turn < requests / 2; ++turn)
+                PlayOnce(client, player, turn, latencies);
+        }
         unanswered += client.unanswered;
     });
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     Latencies all;
     for (Latencies& latencies : each)
         all.Take(latencies);
-    fmt::print("{} clients of {} requests each, {:.0f} requests a second: {}, {} not answered\n", clients, requests,
-        double(clients) * requests / seconds, all.Report(), unanswered.load());
+    const int sent = int(all.Count());
+    fmt::print("{} clients {}{}, {} requests each, {:.0f} requests a second: {}, {} not answered\n", clients,
+        pipelines        ? "pipelining on one connection"
+            : keepsAlive ? "on one connection each"
+                         : "with a connection for each request",
+        server.tls ? " over TLS" : "", sent / clients, double(sent) / seconds, all.Report(), unanswered.load());
 }
 
 } // namespace
@@ -268,12 +406,14 @@ void Crowd(const std::string& url, int clients, int requests)
 int main(int argc, char** argv)
 {
     using namespace liftora;
-    int scale = 100, port = 0, boardSize = 0, manySlow = 1000;
-    const std::vector<std::string> known{"passwords", "slow", "many-slow", "crowd", "deep"};
+    int scale = 100, port = 0, boardSize = 0, manySlow = 1000, slowChunked = 300, handshakes = 1000;
+    bool tls = false;
+    const std::vector<std::string> known{"passwords", "slow", "many-slow", "slow-chunked", "handshakes", "ranged",
+        "crowd", "crowd-kept", "pipelined", "deep"};
     std::vector<std::string> loads{"passwords", "slow", "crowd"};
-    CLI::App app(
-        "Loads a backend of its own on loopback: wrong passwords, slow clients, a crowd and readers of deep pages, and "
-        "prints how long the other requests took.");
+    CLI::App app("Loads a backend of its own on loopback: wrong passwords, slow heads and bodies, silent handshakes, "
+                 "ranged requests, crowds that keep their connections or not, and readers of deep pages, and prints "
+                 "how long the other requests took.");
     app.set_version_flag("--version", "liftora-load " + engine::Version());
     app.add_option("--scale", scale, "Percent of the full load: 50 clients of 2,000 requests")
         ->check(CLI::Range(1, 100))
@@ -285,13 +425,20 @@ int main(int argc, char** argv)
     app.add_option("--board", boardSize, "Players written into the board before the backend starts")
         ->check(CLI::Range(0, 10'000'000))
         ->capture_default_str();
-    app.add_option("--many-slow", manySlow, "The slow clients of the load many-slow")
-        ->check(CLI::Range(1, 10'000))
-        ->capture_default_str();
+    for (const auto& [option, count, help] :
+        {std::tuple{"--many-slow", &manySlow, "The slow clients of the load many-slow"},
+            std::tuple{"--slow-chunked", &slowChunked, "The slow clients of the load slow-chunked"},
+            std::tuple{"--handshakes", &handshakes, "The silent clients of the load handshakes, which needs --tls"}})
+        app.add_option(option, *count, help)->check(CLI::Range(1, 10'000))->capture_default_str();
+    app.add_flag("--tls", tls, "Speak TLS, with a certificate made for the run");
     CLI11_PARSE(app, argc, argv);
     const auto runs = [&loads](const char* load) { return std::ranges::find(loads, load) != loads.end(); };
 
     try {
+        if (runs("handshakes") && !tls)
+            throw std::invalid_argument("the load handshakes needs --tls");
+        // A socket for each slow client, and another for each on the backend's side.
+        BackendServer::RaiseOpenFileLimit();
         const TemporaryFolder folder;
         const std::string file = folder.Path() + "/board.db";
         const engine::SystemClock clock;
@@ -306,17 +453,36 @@ int main(int argc, char** argv)
         Backend backend(file, clock);
         BackendServer::Options options;
         options.port = port;
-        const BackendServer server(backend, options);
+        if (tls) {
+            options.certificateFile = folder.Path() + "/certificate.pem";
+            options.keyFile = folder.Path() + "/key.pem";
+            SelfSignedCertificate::Write(options.certificateFile, options.keyFile);
+        }
+        const BackendServer backendServer(backend, options);
+        const std::string& url = backendServer.Url();
+        const Server server{std::stoi(url.substr(url.rfind(':') + 1)), tls};
+        const int requests = std::max(20, 200 * scale / 100);
+        const int crowdRequests = std::max(20, 2000 * scale / 100);
         if (runs("passwords"))
-            WrongPasswords(server.Url(), 8, std::max(8, 80 * scale / 100), 1'000'000);
+            WrongPasswords(server, 8, std::max(8, 80 * scale / 100), 1'000'000);
         if (runs("slow"))
-            SlowClients(server.Url(), 64, std::max(20, 200 * scale / 100));
+            SlowHeads(server, 64, requests);
         if (runs("many-slow"))
-            SlowClients(server.Url(), manySlow, std::max(20, 200 * scale / 100));
+            SlowHeads(server, manySlow, requests);
+        if (runs("slow-chunked"))
+            SlowChunkedBodies(server, slowChunked, requests);
+        if (runs("handshakes"))
+            SilentHandshakes(server, handshakes, requests);
+        if (runs("ranged"))
+            Ranged(server, 200, requests);
         if (runs("crowd"))
-            Crowd(server.Url(), 50, std::max(20, 2000 * scale / 100));
+            Crowd(server, 50, crowdRequests, false, false);
+        if (runs("crowd-kept"))
+            Crowd(server, 50, crowdRequests, true, false);
+        if (runs("pipelined"))
+            Crowd(server, 50, crowdRequests, true, true);
         if (runs("deep"))
-            DeepPages(server.Url(), boardSize, 8, std::max(20, 400 * scale / 100));
+            DeepPages(server, boardSize, 8, std::max(20, 400 * scale / 100));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "liftora-load: {}\n", error.what());

@@ -17,8 +17,6 @@ struct Length {
 };
 constexpr Length Name{1, 64}, Secret{6, 128}, Email{3, 254}, Url{0, 1024}, RecordValue{0, 10'000};
 constexpr int LongestPage = 100;
-/// Each takes 64 MiB and most of 0.1 s of a core; a burst of logins leaves the other cores to the other requests.
-constexpr std::ptrdiff_t MostHashesAtOnce = 4;
 
 std::string ReadText(const JsonField& field, Length length)
 {
@@ -111,13 +109,8 @@ protocol::Response Backend::Handle(const protocol::Request& request)
     }
 }
 
-Json Backend::Dispatch(const protocol::Request& request)
+const std::map<std::string, Backend::Operation>& Backend::Operations()
 {
-    struct Operation {
-        Json (Backend::*run)(const Call&);
-        bool needsToken = true;
-        bool hashesPassword = false; ///< Then it makes its own transactions.
-    };
     static const std::map<std::string, Operation> operations{
         {"login-with-id", {&Backend::LogInWithId, false}},
         {"login-with-email", {&Backend::LogInWithEmail, false, true}},
@@ -130,7 +123,18 @@ Json Backend::Dispatch(const protocol::Request& request)
         {"get-board", {&Backend::GetBoard}},
         {"get-board-around", {&Backend::GetBoardAround}},
     };
+    return operations;
+}
 
+bool Backend::HashesPassword(const std::string& operation)
+{
+    const auto found = Operations().find(operation);
+    return found != Operations().end() && found->second.hashesPassword;
+}
+
+Json Backend::Dispatch(const protocol::Request& request)
+{
+    const auto& operations = Operations();
     const auto found = operations.find(request.operation);
     if (found == operations.end())
         throw Refusal(Refusal::Code::NotFound, "there is no such operation");

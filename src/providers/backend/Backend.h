@@ -17,6 +17,11 @@ class Backend {
 public:
     /// The one statistic that it ranks.
     static constexpr const char* Statistic = "WEEKLY CASH EARN";
+    /// Each takes 64 MiB and most of 0.1 s of a core; a burst of logins leaves the other cores to the other requests.
+    static constexpr std::ptrdiff_t MostHashesAtOnce = 4;
+
+    /// Whether the operation hashes a password, which takes long.
+    static bool HashesPassword(const std::string& operation);
 
     /// An empty path keeps everything in memory. Throws `sql::Error` when the file cannot be used.
     Backend(const std::string& path, const engine::Clock& clock, secrets::Cost passwordCost = secrets::Cost::Full);
@@ -29,6 +34,13 @@ private:
         engine::DateTime now;
         Accounts::Number caller = 0; ///< Whose token came with it.
     };
+    struct Operation {
+        engine::Json (Backend::*run)(const Call&);
+        bool needsToken = true;
+        bool hashesPassword = false; ///< Then it makes its own transactions.
+    };
+
+    static const std::map<std::string, Operation>& Operations();
 
     engine::Json Dispatch(const protocol::Request& request);
     engine::Json LogInWithId(const Call& call);

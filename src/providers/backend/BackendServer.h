@@ -7,7 +7,8 @@ namespace liftora {
 
 class Backend;
 
-/// Serves a backend over HTTP, on threads of its own, for as long as it lives.
+/// Serves a backend over HTTP, on threads of its own, for as long as it lives: a thread for each core reads the
+/// requests and writes the answers, and pools beside them run the requests.
 class BackendServer {
 public:
     struct Options {
@@ -22,6 +23,9 @@ public:
     ~BackendServer();
 
     const std::string& Url() const;
+
+    /// Lets this process open as many files as it may: each connection held is one.
+    static void RaiseOpenFileLimit();
 
 private:
     struct State;
