@@ -28,6 +28,21 @@ void ReadSamples(const std::vector<T>& samples, float time, T& value)
     value = Mix(samples[before], samples[std::min(before + 1, last)], place - float(before));
 }
 
+/// Where a track puts its target at `moment`, a share of the clip; what it does not move stays in `placement`.
+template <class Placement>
+void ReadTrack(const AnimationClip::Track& track, float moment, Placement& placement)
+{
+    ReadSamples(track.positions, moment, placement.position);
+    ReadSamples(track.rotations, moment, placement.rotation);
+    ReadSamples(track.scales, moment, placement.scale);
+}
+
+/// The share of `clip` that has played at `time`, a share of its length that a loop takes round.
+float MomentOf(const AnimationClip& clip, float time)
+{
+    return Clamp01(clip.loops ? time - std::floor(time) : time);
+}
+
 } // namespace
 
 void ClipSampler::Bind(Object& root, const AnimatorController& controller)
@@ -84,7 +99,7 @@ void ClipSampler::Apply(
 
 Mat4 ClipSampler::PlaceIn(const AnimationClip& clip, float time, const Object& object) const
 {
-    const float moment = Clamp01(clip.loops ? time - std::floor(time) : time);
+    const float moment = MomentOf(clip, time);
     Mat4 place(1);
     for (const Object* each = &object; each && each != root.Get(); each = each->Parent()) {
         const auto target
@@ -110,11 +125,8 @@ void ClipSampler::Read(const AnimationClip& clip, float moment, int target, Plac
 {
     const std::vector<int>& places = trackTargets.at(&clip);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (places[i] != target)
-            continue;
-        ReadSamples(clip.tracks[i].positions, moment, placement.position);
-        ReadSamples(clip.tracks[i].rotations, moment, placement.rotation);
-        ReadSamples(clip.tracks[i].scales, moment, placement.scale);
+        if (places[i] == target)
+            ReadTrack(clip.tracks[i], moment, placement);
     }
 }
 
@@ -132,15 +144,11 @@ void ClipSampler::Sample(const AnimationClip* clip, float time, std::vector<Plac
     std::ranges::transform(targets, out.begin(), &Target::rest);
     if (!clip)
         return;
-    const float moment = Clamp01(clip->loops ? time - std::floor(time) : time);
+    const float moment = MomentOf(*clip, time);
     const std::vector<int>& places = trackTargets.at(clip);
     for (std::size_t i = 0; i < places.size(); ++i) {
-        if (places[i] < 0)
-            continue;
-        Placement& placement = out[places[i]];
-        ReadSamples(clip->tracks[i].positions, moment, placement.position);
-        ReadSamples(clip->tracks[i].rotations, moment, placement.rotation);
-        ReadSamples(clip->tracks[i].scales, moment, placement.scale);
+        if (places[i] >= 0)
+            ReadTrack(clip->tracks[i], moment, out[places[i]]);
     }
 }
 

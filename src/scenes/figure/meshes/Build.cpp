@@ -72,8 +72,8 @@ bool AreNextTo(const Vertex& a, const Vertex& b)
 }
 
 /// Lets the ink change by at most half across a triangle, or between points in one place, taking it down where it
-/// would climb faster out from a seam: a triangle inks by its first corner alone, so a sudden change would end the line
-/// in a step.
+/// would climb faster out from a seam, so that the line thins out over more than a triangle rather than ending in a
+/// step.
 void EaseInk(Shape& part)
 {
     constexpr float Ramp = 0.5f;
