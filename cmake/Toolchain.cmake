@@ -11,9 +11,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside correct uses of the standard library.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
-if(LIFTORA_WERROR)
-    add_compile_options(-Werror)
-endif()
 
 if(LIFTORA_SANITIZERS)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
@@ -29,9 +26,12 @@ if(LIFTORA_SANITIZERS)
     add_link_options(-fsanitize=${LIFTORA_SANITIZERS})
 endif()
 
+# Every compile goes through cmake/compile, which makes warnings errors when the environment asks for it, so that
+# ./check and ./play share one build.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/compile)
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    list(APPEND CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-fpch-preprocess)
