@@ -87,6 +87,26 @@ TEST(Renderer, DrawsFillsSlicesClipsAndTextInOneCall)
         EXPECT_GT(CountInRow(shot, 500, color), 15);
 }
 
+TEST(Renderer, OutlinesAWordInWhiteWhereItWouldNotStandOutFromItsLabelsOutline)
+{
+    constexpr Color Navy = Color::Hex(0x2e348b);
+    Driver stage = SmallStage();
+    Object& canvas = AddCanvas();
+    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = Blue;
+    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, "<color=#2e348b>HH</color>", 160.0f);
+    label.outlineColor = Ink;
+    label.outlineWidth = 0.1f;
+    stage.Frames(1);
+
+    Screenshot shot;
+    shot.Take();
+    EXPECT_GT(CountInRow(shot, 500, Navy), 15);
+    EXPECT_GT(CountInRow(shot, 500, colors::White), 15);
+    EXPECT_EQ(CountInRow(shot, 500, Ink), 0);
+    EXPECT_LT(ContrastRatio(Navy, Ink), Label::LeastContrast);
+    EXPECT_GE(ContrastRatio(Navy, label.OutlineAround(Navy)), Label::LeastContrast);
+}
+
 TEST(Renderer, DrawsTheControlsThatAGroupHoldsInGreysUntilItLetsGo)
 {
     Driver stage = SmallStage();

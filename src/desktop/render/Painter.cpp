@@ -155,8 +155,11 @@ void Painter::Draw(const Label& label, const Box& bounds, const Placement& place
     if (label.outlineWidth > 0) {
         // Squared, so that fading text does not darken as its outline shows through it.
         const float alpha = label.outlineColor.a * label.color.a * label.color.a * placement.alpha;
-        for (const PlacedCharacter& character : layout.characters)
-            addCharacter(character, label.outlineColor.WithAlpha(alpha), std::min(label.outlineWidth, WidestOutline));
+        for (const PlacedCharacter& character : layout.characters) {
+            const std::optional<Color>& own = character.style.color;
+            const Color outline = own ? label.OutlineAround(*own) : label.outlineColor;
+            addCharacter(character, outline.WithAlpha(alpha), std::min(label.outlineWidth, WidestOutline));
+        }
     }
     for (const PlacedCharacter& character : layout.characters) {
         const std::optional<Color>& own = character.style.color;
