@@ -1,6 +1,7 @@
 #include "desktop/Screenshot.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/world/Camera.h"
 #include "scenes/models/Shapes.h"
 #include "support/Testing.h"
@@ -85,6 +86,46 @@ TEST(Renderer, DrawsFillsSlicesClipsAndTextInOneCall)
     EXPECT_EQ(CountInRow(shot, 375, Red), 40);
     for (const Color color : {colors::White, Green, Blue})
         EXPECT_GT(CountInRow(shot, 500, color), 15);
+}
+
+TEST(Renderer, OutlinesAWordInWhiteWhereItWouldNotStandOutFromItsLabelsOutline)
+{
+    constexpr Color Navy = Color::Hex(0x2e348b);
+    Driver stage = SmallStage();
+    Object& canvas = AddCanvas();
+    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = Blue;
+    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, "<color=#2e348b>HH</color>", 160.0f);
+    label.outlineColor = Ink;
+    label.outlineWidth = 0.1f;
+    stage.Frames(1);
+
+    Screenshot shot;
+    shot.Take();
+    EXPECT_GT(CountInRow(shot, 500, Navy), 15);
+    EXPECT_GT(CountInRow(shot, 500, colors::White), 15);
+    EXPECT_EQ(CountInRow(shot, 500, Ink), 0);
+    EXPECT_LT(ContrastRatio(Navy, Ink), Label::LeastContrast);
+    EXPECT_GE(ContrastRatio(Navy, label.OutlineAround(Navy)), Label::LeastContrast);
+}
+
+/// The point of a number leaves a gap in the outline above it, between the digits, where what lies behind shows
+/// through and it reads as a colon; there the outline stands as tall as the digits.
+TEST(Renderer, OutlinesThePointOfANumberAsHighAsItsDigits)
+{
+    Driver stage = SmallStage();
+    Object& canvas = AddCanvas();
+    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = Blue;
+    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, "1.1", 160.0f);
+    label.outlineColor = Ink;
+    label.outlineWidth = 0.1f;
+    stage.Frames(1);
+
+    Screenshot shot;
+    shot.Take();
+    int drawn = 0; // Down the middle of the point, which is the middle of the label.
+    for (int y = 0; y < 640; ++y)
+        drawn += shot.PixelAt(180, y) != Blue;
+    EXPECT_GE(drawn, int(TextLayout::CapHeight * 160 / 2));
 }
 
 TEST(Renderer, DrawsTheControlsThatAGroupHoldsInGreysUntilItLetsGo)

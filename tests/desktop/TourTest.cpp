@@ -4,6 +4,7 @@
 #include "desktop/Screenshot.h"
 #include "driver/Targets.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/RichText.h"
 #include "game/features/leaderboard/UILeaderBoardReward.h"
 #include "game/features/main/GameUIManager.h"
 #include "game/features/quests/UIQuiz.h"
@@ -256,12 +257,14 @@ std::vector<Trip> Trips()
 struct Display {
     glm::ivec2 size;
     bool hasBanner;
+    bool isHeldToBudget = false; ///< Its heavy stops are drawn and held to the budget of a frame.
 
     std::string Name() const { return fmt::format("{}x{}{}", size.x, size.y, hasBanner ? "-banner" : ""); }
 };
 
+/// The widest sees the most of the gym, and the commonest phone's has the most pixels.
 const Display Displays[]{{{720, 1280}, true}, {{720, 1280}, false}, {{720, 1560}, true}, {{720, 1560}, false},
-    {{960, 1280}, true}, {{960, 1280}, false}};
+    {{960, 1280}, true}, {{960, 1280}, false, true}, {{1080, 2400}, true}, {{1080, 2400}, false, true}};
 
 Driver Launch(const Trip& trip, const Display& display)
 {
@@ -334,14 +337,21 @@ void SettleWithClosersInSight(Driver& game, double seconds)
     game.Frames(std::max(0, int(seconds / Time::Step) - watched));
 }
 
-/// A text that colours some of its words is outlined, so that they read on whatever colour lies behind them.
+/// A text that colours some of its words is outlined, so that they read on whatever colour lies behind them, and each
+/// coloured word stands out from the outline drawn about it.
 void CheckColouredWordsOutlined(const Driver& game)
 {
     for (const Driver::Seen& seen : game.Texts()) {
         const auto* label = game.Find(seen.target) ? game.Find(seen.target)->Get<Label>() : nullptr;
-        if (label && label->Text().find("<color=") != std::string::npos) {
-            EXPECT_GT(label->outlineWidth, 0) << seen.target << " colours words with no outline: " << seen.text;
-        }
+        if (!label || label->Text().find("<color=") == std::string::npos)
+            continue;
+        EXPECT_GT(label->outlineWidth, 0) << seen.target << " colours words with no outline: " << seen.text;
+        const auto reads = [label](const StyledCharacter& character) {
+            return !character.color
+                || ContrastRatio(*character.color, label->OutlineAround(*character.color)) >= Label::LeastContrast;
+        };
+        EXPECT_TRUE(std::ranges::all_of(ParseRichText(label->Text(), label->richText), reads))
+            << seen.target << " blurs a coloured word: " << seen.text;
     }
 }
 
@@ -485,8 +495,7 @@ TEST_P(Tour, EveryStopFitsEveryDisplay)
             CheckOverlaps();
             CheckTraineeInSight(game);
 
-            // The last display is the widest, and sees the most.
-            if (!folder && !(stop.isHeavy && &display == std::end(Displays) - 1))
+            if (!folder && !(stop.isHeavy && display.isHeldToBudget))
                 continue;
             if (!shot)
                 shot.emplace();

@@ -99,6 +99,23 @@ TEST_F(Runtime, HooksRunInTreeOrderOnceTheTreeIsBuilt)
     EXPECT_EQ(TakeTrace(), "a:enable b:enable c:enable c:start a:update b:update c:update a:late b:late c:late ");
 }
 
+TEST_F(Runtime, AHoldRunsOnlyWhatIsInsideItsFrontUntilTheFrontGoes)
+{
+    Object& front = Scenes::Create("front");
+    front.AddChild("inside").Add<Witness>();
+    Scenes::Create("outside").Add<Witness>();
+    game.Frames(1);
+    TakeTrace();
+
+    Application::Current().HoldWhileActive(front);
+    Scenes::Create("new").Add<Witness>();
+    game.Frames(2);
+    EXPECT_EQ(TakeTrace(), "new:awake new:enable inside:update inside:late inside:update inside:late ");
+    front.SetActive(false);
+    game.Frames(1);
+    EXPECT_EQ(TakeTrace(), "inside:disable new:start outside:update new:update outside:late new:late ");
+}
+
 TEST_F(Runtime, DestroyWaitsForTheEndOfTheFrameAndThenEveryRefIsStale)
 {
     const Ref<Witness> witness = Scenes::Create("a").Add<Witness>();

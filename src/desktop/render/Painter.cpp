@@ -136,7 +136,8 @@ void Painter::Draw(const Label& label, const Box& bounds, const Placement& place
         return;
     const TextLayout layout = LayOutText(label, bounds, typeface);
     const float pixelsPerUnit = placement.Scale();
-    const auto addCharacter = [&](const PlacedCharacter& character, Color color, float outline) {
+    // `reach`, in fractions of the font size, is how high above the baseline the outline must stand at least.
+    const auto addCharacter = [&](const PlacedCharacter& character, Color color, float outline, float reach = 0) {
         const float size = character.style.size;
         Mat4 toLabel(size);
         toLabel[1].x = character.style.italic ? size * ItalicSlant : 0;
@@ -144,6 +145,12 @@ void Painter::Draw(const Label& label, const Box& bounds, const Placement& place
 
         // The field reaches further than most outlines need; the rest would only be empty pixels.
         const Atlas::Glyph glyph = atlas.Place(character.style.character);
+        if (const float top = glyph.bounds.Max().y - GlyphField::Reach; reach > top) {
+            // Stretched upwards, its outline from just below the baseline to just above `reach`.
+            const float tall = (reach + 2 * outline) / (top + 2 * outline);
+            toLabel[1] *= tall;
+            toLabel[3].y += outline * (tall - 1) * size;
+        }
         const float unused = std::max(0.0f, GlyphField::Reach - outline - 1 / (size * pixelsPerUnit));
         Polygon polygon(glyph.bounds, glyph.place);
         polygon.Clip({glyph.bounds.min + unused, glyph.bounds.size - 2 * unused});
@@ -155,8 +162,23 @@ void Painter::Draw(const Label& label, const Box& bounds, const Placement& place
     if (label.outlineWidth > 0) {
         // Squared, so that fading text does not darken as its outline shows through it.
         const float alpha = label.outlineColor.a * label.color.a * label.color.a * placement.alpha;
-        for (const PlacedCharacter& character : layout.characters)
-            addCharacter(character, label.outlineColor.WithAlpha(alpha), std::min(label.outlineWidth, WidestOutline));
+        const auto& characters = layout.characters;
+        const auto isDigit = [&characters](std::size_t at) {
+            return at < characters.size() && characters[at].style.character >= U'0'
+                && characters[at].style.character <= U'9';
+        };
+        for (std::size_t at = 0; at < characters.size(); ++at) {
+            const std::optional<Color>& own = characters[at].style.color;
+            const Color outline = own ? label.OutlineAround(*own) : label.outlineColor;
+            // Between the digits of a number, as in 51.9K, the outlines of the digits and of the small point leave a
+            // gap above it where what lies behind shows through, and it reads as a colon: there the point's outline
+            // stands as tall as the digits'.
+            const char32_t point = characters[at].style.character;
+            const bool isPoint = (point == U'.' || point == U',') && at > 0 && isDigit(at - 1) && isDigit(at + 1);
+            const float reach
+                = isPoint ? atlas.Place(characters[at - 1].style.character).bounds.Max().y - GlyphField::Reach : 0;
+            addCharacter(characters[at], outline.WithAlpha(alpha), std::min(label.outlineWidth, WidestOutline), reach);
+        }
     }
     for (const PlacedCharacter& character : layout.characters) {
         const std::optional<Color>& own = character.style.color;

@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -71,6 +73,19 @@ struct Color {
     constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
     bool operator==(const Color&) const = default;
 };
+
+/// How far apart two colours stand for the eye, by their relative luminance: from 1, alike, to 21, black and white.
+inline float ContrastRatio(Color a, Color b)
+{
+    const auto luminance = [](Color color) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const float one = luminance(a), other = luminance(b);
+    return (std::max(one, other) + 0.05f) / (std::min(one, other) + 0.05f);
+}
 
 namespace colors {
 inline constexpr Color White{1, 1, 1, 1};

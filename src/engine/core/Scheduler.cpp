@@ -84,10 +84,21 @@ void Scheduler::RunStarts()
 template <void (Component::*Hook)()>
 void Scheduler::Run(int phase, const char* hookName)
 {
+    // Asked once a phase rather than of each component: most frames nothing holds the game, and then a component
+    // costs only its call.
+    if (onlyInside.WasSet())
+        RunList<Hook, true>(phase, hookName);
+    else
+        RunList<Hook, false>(phase, hookName);
+}
+
+template <void (Component::*Hook)(), bool IsHeld>
+void Scheduler::RunList(int phase, const char* hookName)
+{
     HookList& list = (*lists)[phase];
     for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
         Component* component = list.components[i];
-        if (!component || !MayRun(*component))
+        if (!component || (IsHeld && !MayRun(*component)))
             continue;
         try {
             (component->*Hook)();

@@ -27,6 +27,8 @@ public:
 private:
     template <void (Component::*Hook)()>
     static void Run(int phase, const char* hookName);
+    template <void (Component::*Hook)(), bool IsHeld>
+    static void RunList(int phase, const char* hookName);
 
     /// Whether `component` may run now.
     static bool MayRun(const Component& component);

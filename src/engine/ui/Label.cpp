@@ -18,6 +18,15 @@ void Label::SetText(std::string_view value)
     changed();
 }
 
+Color Label::OutlineAround(Color word) const
+{
+    if (ContrastRatio(word, outlineColor) >= LeastContrast)
+        return outlineColor;
+    const Color other
+        = ContrastRatio(word, colors::White) > ContrastRatio(word, colors::Black) ? colors::White : colors::Black;
+    return other.WithAlpha(outlineColor.a);
+}
+
 std::string Label::PlainText() const
 {
     std::u32string plain;

@@ -24,6 +24,13 @@ public:
     Color outlineColor = colors::Black;
     float outlineWidth = 0; ///< A fraction of the font size, up to 0.2.
 
+    /// The least that a word of its own colour stands out from the outline drawn about it.
+    static constexpr float LeastContrast = 3;
+    /// The outline drawn about a word of the colour `word`: `outlineColor`, unless the word would stand out from it by
+    /// less than `LeastContrast`, when a white or a black one, whichever it stands out from more, so that a dark word
+    /// in a dark outline still reads.
+    Color OutlineAround(Color word) const;
+
     /// Raised when the text changes.
     Signal<> changed;
 

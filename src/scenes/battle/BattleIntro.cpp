@@ -88,7 +88,8 @@ UIIntroFighting& AddIntro(Object& parent, const std::optional<Cast>& cast)
     const Cast looks = cast.value_or(Cast{});
     intro.infoIntroChar = AddIntroCard(sheet, TeamType::Red, looks.player);
     intro.infoIntroBoss = AddIntroCard(sheet, TeamType::Blue, looks.opponent);
-    Text(sheet, "versus", "VS", Outlined(130, Yellow.face), Center(0, -30, 220, 140))
+    // Between the cards, clear of the second's name as well as of the first's.
+    Text(sheet, "versus", "VS", Outlined(130, Yellow.face), Center(0, -22, 220, 140))
         .Owner()
         .Add<AutoTween>(AutoTween::Kind::Pop, 0.0f, 0.6f);
     intro.progressRanking = AddLadder(sheet, Center(0, -392, 520, 84));

@@ -1,7 +1,9 @@
+#include "engine/ui/Interface.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/features/daily/UIVipBenefit.h"
 #include "game/features/treasure/TreasureBoxManager.h"
+#include "game/gym/income/EfxMoney.h"
 #include "game/services/ads/MaxManager.h"
 #include "support/Fight.h"
 
@@ -99,6 +101,29 @@ TEST(DailyLogin, AHeldVipGetsDollarsInPlaceOfATrialAndNeedsNoAd)
     ASSERT_TAP(game, "UIDailyLogin/adsBtn");
     EXPECT_DOUBLE_EQ(TakeEarnings(game), Income() * 1200);
     EXPECT_EQ(Daily::CurrentVideoRewardDone(), 1);
+}
+
+/// The dollars claimed from the welcome back fly on to the wallet beneath the daily reward that opens as they set out,
+/// rather than over its title.
+TEST(DailyLogin, OpensOverTheDollarsThatTheWelcomeBackSentFlying)
+{
+    Driver game = InGym({.level = 8, .secondsAway = 8049});
+    ASSERT_TRUE(game.WaitFor("UiOffline"));
+    ASSERT_TAP(game, "UiOffline/closeBtn");
+    ASSERT_TRUE(game.WaitFor("UIDailyLogin"));
+    game.Wait(0.3);
+    const std::vector<PlacedObject> drawn = Interface::Collect();
+    const auto flying = std::ranges::find_if(drawn, [](const PlacedObject& placed) {
+        const auto* label = placed.object->Get<Label>();
+        return label && label->IsRunning() && placed.object->FindInParents<EfxMoney>();
+    });
+    const auto title = std::ranges::find_if(drawn, [](const PlacedObject& placed) {
+        const auto* label = placed.object->Get<Label>();
+        return label && label->IsRunning() && label->Text().starts_with("DAY");
+    });
+    ASSERT_NE(flying, drawn.end()) << "the dollars are still on their way";
+    ASSERT_NE(title, drawn.end());
+    EXPECT_LT(flying, title) << "drawn in this order";
 }
 
 TEST(DailyVideo, PaysEachReachedMilestoneOnce)

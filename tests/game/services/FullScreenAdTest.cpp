@@ -3,6 +3,7 @@
 #include "engine/device/AudioOutput.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/ScrollView.h"
 #include "game/data/save/DataManager.h"
 #include "game/gym/income/CharacterIdle.h"
 #include "game/services/ads/MaxManager.h"
@@ -113,6 +114,41 @@ TEST(FullScreenAds, EndAHoldOnAGreenPriceThatTheyInterrupt)
 
     ASSERT_TRUE(game.Hold("ItemExercises[0]/btnUpgrade", 1));
     EXPECT_GT(exercise.level, bought) << "the next hold buys again";
+}
+
+/// The touch under way when the ad takes the screen is over: the finger that goes on moving beneath the ad neither
+/// drags the exercises' list nor taps the gym.
+TEST(FullScreenAds, EndTheTouchUnderWayWhenTheyTakeTheScreen)
+{
+    Driver game = InGym({.level = 2, .coin = 1e12});
+    ASSERT_TRUE(game.WaitFor("ItemExercises[0]/btnUpgrade"));
+    const Object& item = *game.Find("ItemExercises[0]");
+    auto& list = *item.FindInParents<ScrollView>();
+    ASSERT_GT(list.MaxOffset(), 100);
+    const auto buttons = game.Buttons();
+    const auto price = std::ranges::find_if(
+        buttons, [](const Driver::Seen& seen) { return seen.target.find("btnUpgrade") != seen.target.npos; });
+    ASSERT_NE(price, buttons.end());
+    const Vec2 finger(price->rect.Center().x, float(ThisDevice().screenSize.y) - price->rect.Center().y);
+    const ExerciseData& exercise = *DataManager::CurrentPlayer()->ListExercise().at(0);
+
+    Input::QueuePress(finger);
+    game.Frames(1);
+    MaxManager::instance->ShowRewardAds("Test", nullptr);
+    game.Frames(1);
+    const float offset = list.Offset();
+    const int level = exercise.level;
+    for (int step = 1; step <= 20; ++step) {
+        Input::QueueMove(finger + Vec2(0, 15.0f * float(step)));
+        game.Frames(1);
+    }
+    Input::QueueRelease(finger + Vec2(0, 300));
+    game.Frames(2);
+    EXPECT_EQ(list.Offset(), offset);
+    ASSERT_TRUE(WatchAd(game));
+    game.Wait(1);
+    EXPECT_EQ(list.Offset(), offset);
+    EXPECT_EQ(exercise.level, level);
 }
 
 } // namespace

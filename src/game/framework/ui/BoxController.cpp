@@ -57,6 +57,7 @@ void BoxController::AddNewBackObj(BaseBox& box)
     std::erase(boxStack, Ref<BaseBox>(box));
     boxStack.push_back(box);
     SettingOderLayerPopup();
+    opened();
 }
 
 void BoxController::Remove(BaseBox& box)

@@ -36,6 +36,8 @@ public:
     bool isLockEscape = false;
     Action actionStackEmty;
     Action actionOnClosedOneBox;
+    /// A popup has come onto the stack.
+    Signal<> opened;
 
     /// Bottom first.
     const std::vector<Ref<BaseBox>>& BoxStack() const { return boxStack; }

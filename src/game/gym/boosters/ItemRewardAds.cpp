@@ -48,29 +48,57 @@ void ItemRewardAds::StartMove()
         DailyLoginManager::IsTrialVipBenefit() && DailyLoginManager::CurrentVipTrialType() == VipType::VipMonth);
     GameTracking::LogEventAdsRewardOffer(Name(typeItem));
 
-    std::vector<Vec3> path = PathPoints();
     SetActive(true);
-    Owner().SetLocalScale(lane ? lane->OfferScale() : 1);
-    Owner().SetPosition(path.at(0));
     txtReward->SetText(Util::ConvertTime(BaseLength(typeItem)));
-
-    const auto flightTime = float(BoosterConfig::TimeMovePathItemAds());
-    tween::Path(Owner(), std::move(path), flightTime).Eased(Ease::Linear).RealTime();
+    flightTime = float(BoosterConfig::TimeMovePathItemAds());
     endOfFlight = AfterReal(flightTime, [] { PostEvent(EventID::OnCompleteMovePath); });
     flightEnds = Time::Elapsed(TimeBase::Real) + flightTime;
+    speed = 0;
+    // In the gym's first frames the lane is not yet laid: the offer shows once it is, and flies what is left.
+    std::vector<Vec3> path = lane ? lane->Path() : PathPoints();
+    Owner().SetLocalScale(0);
+    if (!path.empty())
+        Fly(std::move(path), flightTime);
+}
+
+void ItemRewardAds::Fly(std::vector<Vec3> path, float seconds)
+{
+    Owner().SetLocalScale(lane ? lane->OfferScale() : 1);
+    Owner().SetPosition(path.at(0));
+    speed = LengthOf(path) / flightTime;
+    tween::Path(Owner(), std::move(path), seconds).Eased(Ease::Linear).RealTime();
+}
+
+float ItemRewardAds::LengthOf(const std::vector<Vec3>& path)
+{
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += glm::distance(path[i - 1], path[i]);
+    return length;
 }
 
 void ItemRewardAds::Reroute()
 {
     const auto left = float(flightEnds - Time::Elapsed(TimeBase::Real));
-    if (!IsRunning() || grantAnimation || !endOfFlight || left <= 0)
+    if (!IsRunning() || grantAnimation || !endOfFlight || left <= 0 || !lane)
         return;
-    // From the start of the path as it now lies: the way from where it is to there may cross what it keeps off.
-    std::vector<Vec3> path = PathPoints();
+    if (speed <= 0) {
+        if (std::vector<Vec3> path = lane->Path(); !path.empty())
+            Fly(std::move(path), left);
+        return;
+    }
+    // It glides from where it is at the speed that it flies, round the trainee where it can: a jump would cross half
+    // the screen in a frame, and a straight line might cross him. What the glide adds to its way comes off the end of
+    // its flight.
+    std::vector<Vec3> way = lane->WayFrom(Owner().Position());
+    if (way.empty())
+        return;
     tween::Kill(Owner());
-    Owner().SetLocalScale(lane ? lane->OfferScale() : 1);
-    Owner().SetPosition(path.at(0));
-    tween::Path(Owner(), std::move(path), left).Eased(Ease::Linear).RealTime();
+    Owner().SetLocalScale(lane->OfferScale());
+    way.insert(way.begin(), Owner().Position());
+    const float glide = LengthOf(way) / speed;
+    way.erase(way.begin());
+    tween::Path(Owner(), std::move(way), glide).Eased(Ease::Linear).RealTime();
 }
 
 void ItemRewardAds::StopMove()

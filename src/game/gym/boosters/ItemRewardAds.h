@@ -26,8 +26,11 @@ private:
     void Awake() override;
     void OnEnable() override;
     std::vector<Vec3> PathPoints() const;
-    /// Flies the path as it now lies, for what is left of its flight.
+    /// Sets out along `path` from its start.
+    void Fly(std::vector<Vec3> path, float seconds);
+    /// Takes up the path as it now lies.
     void Reroute();
+    static float LengthOf(const std::vector<Vec3>& path);
 
     void Earn();
     void Grant();
@@ -38,6 +41,8 @@ private:
     Task grantAnimation;
     bool isOwed = false;
     double flightEnds = 0; ///< Seconds of real time.
+    float flightTime = 0; ///< Seconds.
+    float speed = 0; ///< World units a second; 0 until it sets out.
 };
 
 } // namespace liftora

@@ -82,13 +82,79 @@ public:
         return Between(component, widest, least[widest], most[widest]);
     }
 
+    /// The way from `from` to the nearest of `points` through the free places, in steps between neighbouring places;
+    /// through the others too where it must, as out of a place where the offer does not fit, but by as few of them as
+    /// it can. Gives the way and which of the points it ends at.
+    std::pair<std::vector<Vec2>, std::size_t> Towards(Vec2 from, const std::vector<Vec2>& points) const
+    {
+        constexpr float Blocked = 1000; // What a step into a place where the offer does not fit costs.
+        std::vector<std::size_t> reached(free.size(), points.size());
+        for (std::size_t point = points.size(); point-- > 0;)
+            reached[Nearest(points[point])] = point;
+        const std::size_t start = Nearest(from);
+        std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
+        std::vector<std::size_t> before(free.size(), free.size());
+        using Entry = std::pair<float, std::size_t>;
+        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+        cost[start] = 0;
+        open.emplace(0, start);
+        std::size_t end = start;
+        while (!open.empty()) {
+            const auto [spent, cell] = open.top();
+            open.pop();
+            if (spent > cost[cell])
+                continue;
+            end = cell;
+            if (reached[cell] < points.size())
+                break;
+            const int column = int(cell) % columns, row = int(cell) / columns;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx == 0 && dy == 0) || !IsIn(column + dx, row + dy))
+                        continue;
+                    const std::size_t next = Index(column + dx, row + dy);
+                    const float step = (dx != 0 && dy != 0 ? 1.4142f : 1.0f) * (free[next] ? 1 : Blocked);
+                    if (spent + step < cost[next]) {
+                        cost[next] = spent + step;
+                        before[next] = cell;
+                        open.emplace(cost[next], next);
+                    }
+                }
+            }
+        }
+        std::vector<Vec2> way;
+        for (std::size_t cell = end; cell < free.size(); cell = before[cell])
+            way.push_back(At(int(cell) % columns, int(cell) / columns));
+        std::ranges::reverse(way);
+        return {way, std::min(reached[end], points.size() - 1)};
+    }
+
+    /// The way on from `from` to the far right of the free room that it is in, if it is in one that reaches further
+    /// right; none otherwise.
+    std::vector<Vec2> Onwards(Vec2 from) const
+    {
+        const std::size_t start = Nearest(from);
+        if (!free[start])
+            return {};
+        const std::vector<int> component = Components();
+        int last = int(start) % columns;
+        for (std::size_t cell = 0; cell < component.size(); ++cell) {
+            if (component[cell] == component[start])
+                last = std::max(last, int(cell) % columns);
+        }
+        return last > int(start) % columns ? Cheapest({start}, last) : std::vector<Vec2>{};
+    }
+
 private:
     std::size_t Index(int column, int row) const { return std::size_t(row * columns + column); }
-    Vec2 At(int column, int row) const { return origin + Vec2(column, row) * Cell; }
-    bool IsFree(int column, int row) const
+    bool IsIn(int column, int row) const { return column >= 0 && row >= 0 && column < columns && row < rows; }
+    std::size_t Nearest(Vec2 point) const
     {
-        return column >= 0 && row >= 0 && column < columns && row < rows && free[Index(column, row)];
+        const Vec2 place = glm::round((point - origin) / Cell);
+        return Index(std::clamp(int(place.x), 0, columns - 1), std::clamp(int(place.y), 0, rows - 1));
     }
+    Vec2 At(int column, int row) const { return origin + Vec2(column, row) * Cell; }
+    bool IsFree(int column, int row) const { return IsIn(column, row) && free[Index(column, row)]; }
 
     /// Each free place's room, numbered in the order of their first places; -1 for the others.
     std::vector<int> Components() const
@@ -144,20 +210,30 @@ private:
         return distance;
     }
 
-    /// The cheapest way from the component's leftmost column to its rightmost, a step longer where it is narrow. A step
-    /// across a corner is taken only between free sides, so that the offer keeps to the free room all the way.
+    /// The cheapest way from the component's leftmost column to its rightmost, a step longer where it is narrow.
     std::vector<Vec2> Between(const std::vector<int>& component, int which, int first, int last) const
+    {
+        std::vector<std::size_t> starts;
+        for (int row = 0; row < rows; ++row) {
+            if (component[Index(first, row)] == which)
+                starts.push_back(Index(first, row));
+        }
+        return Cheapest(starts, last);
+    }
+
+    /// The cheapest way from any of `starts` to the `last` column through free places, a step longer where it is
+    /// narrow. A step across a corner is taken only between free sides, so that the offer keeps to the free room all
+    /// the way.
+    std::vector<Vec2> Cheapest(const std::vector<std::size_t>& starts, int last) const
     {
         const std::vector<int> distance = Distances();
         std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
         std::vector<std::size_t> from(free.size(), free.size());
         using Entry = std::pair<float, std::size_t>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-        for (int row = 0; row < rows; ++row) {
-            if (component[Index(first, row)] == which) {
-                cost[Index(first, row)] = 0;
-                open.emplace(0, Index(first, row));
-            }
+        for (const std::size_t start : starts) {
+            cost[start] = 0;
+            open.emplace(0, start);
         }
         std::size_t end = free.size();
         while (!open.empty()) {
@@ -246,19 +322,26 @@ void OfferLane::BeginWindow()
 
 void OfferLane::LateUpdate()
 {
+    // Until the screen has first been laid out, neither the trainee nor this rectangle is where it will be.
+    if (!isPlaced)
+        return;
     if (std::exchange(isMoveToTell, false))
         onMoved();
-    Foresee();
+    const bool isSteady = !Foresee();
     Watch();
     Lay();
+    // In the gym's first frames the camera and the trainee are still taking their places: an offer waits until the
+    // lane is laid where they have come to rest.
+    if (isSteady && !laid.empty() && !std::exchange(isSettled, true))
+        isMoveToTell = true;
 }
 
-void OfferLane::Foresee()
+bool OfferLane::Foresee()
 {
     const Camera* camera = Camera::Main();
     const Mat4 hereToWorld = Owner().WorldMatrix();
     if (!camera || !figure || !posesOf || glm::determinant(hereToWorld) == 0)
-        return;
+        return false;
     const Device& device = ThisDevice();
     const Vec2 screen(device.screenSize);
     const Mat4 toClip = camera->Projection(device.Aspect()) * camera->View() * figure->Owner().WorldMatrix();
@@ -267,7 +350,7 @@ void OfferLane::Foresee()
     const auto last = std::ranges::unique(states.begin(), std::ranges::remove(states, "").begin()).begin();
     const bool isSame = std::ranges::equal(states.begin(), last, foreseenStates.begin(), foreseenStates.end());
     if (isSame && toClip == foreseenFrom && screen == foreseenScreen && laidIn == Owner().Rect().Bounds())
-        return;
+        return false;
     foreseenStates.assign(states.begin(), last);
     foreseenFrom = toClip;
     foreseenScreen = screen;
@@ -297,6 +380,7 @@ void OfferLane::Foresee()
                 foreseen.push_back({least, most - least});
         }
     }
+    return true;
 }
 
 void OfferLane::Watch()
@@ -370,6 +454,39 @@ bool OfferLane::Meets(const std::vector<Vec2>& path, const std::vector<Box>& obs
     return false;
 }
 
+std::vector<Vec3> OfferLane::Path() const
+{
+    if (!isSettled)
+        return {};
+    const Mat4 hereToWorld = Owner().WorldMatrix();
+    std::vector<Vec3> points;
+    for (const Vec2 point : laid)
+        points.emplace_back(hereToWorld * Vec4(point, 0, 1));
+    return points;
+}
+
+std::vector<Vec3> OfferLane::WayFrom(Vec3 from) const
+{
+    if (laid.empty())
+        return {};
+    const Mat4 hereToWorld = Owner().WorldMatrix();
+    const Vec2 start(glm::inverse(hereToWorld) * Vec4(from, 1));
+    // Where the room that it is in reaches on, it flies on through that: the lane may lie on his other side.
+    const Grid grid(Owner().Rect().Bounds(), offerSize * offerScale, keptOff);
+    std::vector<Vec2> way = grid.Onwards(start);
+    if (way.empty()) {
+        auto [towards, join] = grid.Towards(start, laid);
+        way = std::move(towards);
+        way.insert(way.end(), laid.begin() + std::ptrdiff_t(join), laid.end());
+    }
+    way.insert(way.begin(), start);
+    std::vector<Vec3> points;
+    for (const Vec2 point : Resampled(way))
+        points.emplace_back(hereToWorld * Vec4(point, 0, 1));
+    points.erase(points.begin());
+    return points;
+}
+
 void OfferLane::Lay()
 {
     const Box room = Owner().Rect().Bounds();
@@ -407,6 +524,7 @@ void OfferLane::Lay()
     path = Resampled(path);
     isMoveToTell = path != laid && Meets(laid, now);
     laid = path;
+    keptOff = Meets(path, lately) ? now : lately;
     laidIn = room;
 
     lane->Rect().Place(anchor::BottomLeft, Vec2(0), room.size);

@@ -45,14 +45,23 @@ public:
 
     /// How big the offer flies: less than whole where the trainee leaves it no room to cross half the screen.
     float OfferScale() const { return offerScale; }
+    /// The path as it lies now, in world points; none until it has been laid where the trainee has come to rest, when
+    /// `onMoved` tells.
+    std::vector<Vec3> Path() const;
+    /// The way for an offer at `from` to take up the lane as it now lies: on through the room that it is in where
+    /// that reaches further across, else through the room that the lane keeps clear to the lane's nearest point and
+    /// along the lane to its end. World points at an even spacing, `from` left out; none before the lane is laid.
+    std::vector<Vec3> WayFrom(Vec3 from) const;
 
 private:
     void OnEnable() override;
     void LateUpdate() override;
+    void Layout() override { isPlaced = true; }
     void Choose(const ExerciseData& exercise);
     void BeginWindow();
-    /// Brings the trainee's reach, in this object's space, up to date with his states, the camera and the screen.
-    void Foresee();
+    /// Brings the trainee's reach, in this object's space, up to date with his states, the camera and the screen. False
+    /// when they are as they were.
+    bool Foresee();
     /// Adds the boxes of the controls, in this object's space.
     void Watch();
     /// Takes `seen` into what a control has `reached`.
@@ -77,10 +86,13 @@ private:
     std::array<std::vector<Box>, 2> reach;
     float windowLeft = 0; ///< Seconds of real time.
     std::vector<Vec2> laid; ///< The path's points, in this object's space.
+    std::vector<Box> keptOff; ///< What the path keeps clear of.
     float offerScale = 1;
     std::optional<Box> laidIn; ///< This object's rectangle when the lane was laid.
     bool isReachNew = true; ///< The trainee or a control has reached somewhere new since the lane was laid.
     bool isMoveToTell = false; ///< The lane's points reach their new places with the layout, after `LateUpdate`.
+    bool isPlaced = false; ///< The screen has been laid out.
+    bool isSettled = false; ///< The lane has been laid where the trainee and the camera have come to rest.
 };
 
 } // namespace liftora

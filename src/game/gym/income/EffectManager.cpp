@@ -5,6 +5,7 @@
 #include "game/framework/audio/SoundManager.h"
 #include "game/framework/events/EventDispatcher.h"
 #include "game/framework/ui/BaseBox.h"
+#include "game/framework/ui/BoxController.h"
 #include "game/framework/util/QualityControl.h"
 #include "game/gym/income/CoinManager.h"
 #include "game/gym/income/EfxMoney.h"
@@ -34,6 +35,8 @@ void EffectManager::OnEnable()
 
 void EffectManager::Start()
 {
+    if (BoxController::Instance)
+        BoxController::Instance->opened.Add(this, &EffectManager::SendClaimTextsBeneath);
     for (const Template& source : {coinTextUpPrefab, tapPrefab, upgradeButtonFxPrefab})
         Pool::Prepare(source, QualityControl::PoolSize());
 }
@@ -59,6 +62,14 @@ void EffectManager::OnShowFxClaimMoneyHanlde(const MessageFxMoney& message)
         .DoClaimDollar(
             message.money, message.pos, CoinManager::tfTxtCoin()->Position(), true, message.coinEarnPosition);
     Burst(parent, message.pos);
+}
+
+void EffectManager::SendClaimTextsBeneath()
+{
+    for (Object* text : std::vector<Object*>(parentFxTextDialog->Children())) {
+        if (text->IsActiveSelf() && text->Get<EfxMoney>())
+            text->SetParent(*parentPoolFx);
+    }
 }
 
 void EffectManager::OnTapScreenHandle()

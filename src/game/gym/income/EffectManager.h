@@ -33,6 +33,9 @@ public:
 
 private:
     void Awake() override { Instance = this; }
+    /// A claim text flies over the popups that were open when it set out, not over one that opens after it, whose
+    /// title it would cover: it goes on beneath that.
+    void SendClaimTextsBeneath();
     void OnEnable() override;
     void Start() override;
 

@@ -140,9 +140,9 @@ Shape Joined(const std::vector<Shape>& parts)
                 const float outside = glm::dot(vertex.position - nearest->position, nearest->normal);
                 vertex.crease = std::min(vertex.crease, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
                 // Within the other part its outline is hidden, but where it lies just under that part's surface,
-                // the outline would show through it in specks.
-                if (outside < 0)
-                    vertex.outline = 0;
+                // the outline would show through it in specks; just outside, a whole one reaches into that part
+                // and shows only where it comes out, in a thin broken line. It grows from nothing as it leaves.
+                vertex.outline = std::min(vertex.outline, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
             }
         }
     }
