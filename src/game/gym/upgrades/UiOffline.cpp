@@ -90,7 +90,7 @@ void UiOffline::FillData()
 {
     const OwedOffline owed = OwedOfflineEarnings().value_or(OwedOffline());
     // A later tip can stay up for days, and must not cost the player what they have earned. Under the opening one the
-    // popup pays nothing, and what is owed waits for the next launch.
+    // popup pays nothing, and what is owed waits for the next time that the gym opens.
     isPaid = !UITutorial::IsShowOpeningTut();
     const double earnings = isPaid ? owed.coin : 0;
     txtCoin->SetText(Util::Convert(earnings));
