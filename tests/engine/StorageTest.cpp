@@ -3,10 +3,56 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace liftora {
 namespace {
+
+/// About what a save document weighs.
+const std::string Document(12'000, 'x');
+
+/// Runs `test` in a child process that has a disk of its own of `kilobytes`, mounted on `folder`, and gives what the
+/// child wrote; "skip" when this system lets no process mount one.
+std::string OnASmallDisk(const std::string& folder, int kilobytes, const std::function<std::string()>& test)
+{
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        // A namespace of its own, so that the disk goes with the child.
+        const bool isMounted = unshare(CLONE_NEWNS | (getuid() == 0 ? 0 : CLONE_NEWUSER)) == 0
+            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}k", kilobytes).c_str()) == 0;
+        const std::string told = isMounted ? test() : "skip";
+        [[maybe_unused]] const auto written = write(ends[1], told.data(), told.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string told;
+    char buffer[256];
+    for (ssize_t read = 0; (read = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, std::size_t(read));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return told;
+}
+
+/// Fills the disk that holds `folder` up to `kilobytes` from its end.
+void LeaveFree(const std::string& folder, int kilobytes)
+{
+    struct statvfs disk { };
+    statvfs(folder.c_str(), &disk);
+    const auto filler = std::int64_t(disk.f_bavail * disk.f_frsize) - kilobytes * 1024LL;
+    ReplaceFile(folder + "/filler", std::string(std::size_t(std::max<std::int64_t>(filler, 0)), '\0'));
+}
 
 class Store : public testing::Test {
 protected:
@@ -77,6 +123,76 @@ TEST_F(Store, AFailedFlushLogsOnceAndIsTriedAgain)
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(prefs.Flush());
     EXPECT_EQ(Preferences(path).All().size(), 3u);
+}
+
+TEST_F(Store, KeepsItsLogOfCommitsSmall)
+{
+    Preferences prefs(path);
+    std::uintmax_t largest = 0;
+    for (int commit = 0; commit < 2000; ++commit) {
+        prefs.SetString("save", Document + std::to_string(commit));
+        prefs.SetInt("count", commit);
+        ASSERT_TRUE(prefs.Flush());
+        largest = std::max(largest, std::filesystem::file_size(path + "-wal"));
+    }
+    EXPECT_LT(largest, 512'000u);
+}
+
+TEST_F(Store, SavesWithAMegabyteFreeAndOtherwiseSaysWhyNot)
+{
+    const std::string data = folder.Path() + "/data";
+    std::filesystem::create_directory(data);
+    const std::string file = data + "/preferences.db";
+    const auto commits = [&file](Preferences& prefs, int count) {
+        for (int commit = 0; commit < count; ++commit) {
+            prefs.SetString("save", Document + std::to_string(commit));
+            if (!prefs.Flush())
+                return prefs.Failure();
+        }
+        return std::string("stored");
+    };
+    const std::string readOnly = data + " is read-only", full = "the disk is full: " + data + " has no room left";
+    const std::pair<std::function<std::string()>, std::string> cases[] = {
+        {[&] {
+             LeaveFree(data, 1024);
+             Preferences prefs(file);
+             return commits(prefs, 3000);
+         },
+            "stored"},
+        {[&] {
+             LeaveFree(data, 100);
+             Preferences prefs(file);
+             return commits(prefs, 3000);
+         },
+            full},
+        {[&] {
+             mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+             Preferences prefs(file);
+             return commits(prefs, 1);
+         },
+            readOnly},
+        {[&] {
+             {
+                 Preferences prefs(file);
+                 commits(prefs, 1);
+             }
+             mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+             try {
+                 Preferences prefs(file);
+             } catch (const std::runtime_error& error) {
+                 return std::string(error.what());
+             }
+             return std::string("opened");
+         },
+            "cannot read " + file + ": " + readOnly},
+    };
+    for (const auto& [test, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const std::string told = OnASmallDisk(data, 4096, test);
+        if (told == "skip")
+            GTEST_SKIP() << "no disk of its own can be mounted here";
+        EXPECT_EQ(told, expected);
+    }
 }
 
 TEST(Dates, AreReadInThreeFormsAndNoOther)

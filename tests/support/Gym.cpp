@@ -18,9 +18,12 @@ double TakeEarnings(Driver& game, int gymLoads)
 
 void EnterGym(Driver& game)
 {
-    ASSERT_TRUE(game.WaitUntil([&game] { return game.Count("ItemExercises") > 0; })) << "stuck in " << game.Scene();
+    const auto isInGym = [&game] { return game.Count("ItemExercises") > 0; };
+    // The ad that ends a launch's loading holds the gym still, unbuilt, until it is closed.
+    ASSERT_TRUE(game.WaitUntil([&] { return isInGym() || !game.Ad().empty(); })) << "stuck in " << game.Scene();
     if (!game.Ad().empty())
         game.Tap("Ad/closeBtn");
+    ASSERT_TRUE(game.WaitUntil(isInGym)) << "stuck in " << game.Scene();
     game.Wait(0.3);
 }
 

@@ -1,7 +1,10 @@
 #include "support/Progress.h"
 
+#include "engine/storage/Json.h"
 #include "game/data/save/DataManager.h"
 #include "game/data/save/PlayerPrefSave.h"
+
+#include <nlohmann/json.hpp>
 
 namespace liftora {
 namespace {
@@ -84,8 +87,16 @@ DriverOptions SavedAt(const Progress& progress, DriverOptions options)
 
     options.prefs.emplace(DataManager::KEY_SAVE_GAME_DATA, Prefs().GetString(DataManager::KEY_SAVE_GAME_DATA));
     options.prefs.emplace(GameSaveKey::KEY_CURRENT_LEVEL_CAMPAIGN, DataManager::PlayerLevelCampaign());
-    if (progress.quiet && options.remoteJson.empty())
-        options.remoteJson = QuietRemoteValues;
+    if (progress.quiet && options.remoteJson.empty()) {
+        engine::Json quiet = engine::ParseJson(QuietRemoteValues);
+        if (progress.launchAd) {
+            quiet["openAds_ShowOnStart"] = true;
+            quiet.erase("openAds_interval");
+            // The first launch of all is spared that ad.
+            options.prefs.emplace("FIRST_INS_C", 1);
+        }
+        options.remoteJson = engine::WriteJson(quiet);
+    }
     return options;
 }
 

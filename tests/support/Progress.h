@@ -17,6 +17,8 @@ struct Progress {
     /// Switches off what opens by itself: the app-open ad, interstitials, special offers, the tips, and the
     /// new-exercise, quiz and rating popups. It does not apply when `remoteJson` is given.
     bool quiet = true;
+    /// With `quiet`, the app-open ad still shows as every launch ends its loading, the first one too.
+    bool launchAd = false;
 };
 
 /// Options whose store holds the save of such a player. No other driver may be running.

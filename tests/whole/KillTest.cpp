@@ -192,6 +192,7 @@ Kills KillRepeatedly(const std::string& remote, const std::string& script, int l
     kills.balance = saved;
     const Preferences store(folder.Path() + "/data/" + Preferences::FileName);
     EXPECT_FALSE(store.Has("KEY_SAVE_DATA_UNREADABLE"));
+    EXPECT_FALSE(store.Has("KEY_SAVE_DATA_BEFORE_REPAIR"));
     EXPECT_FALSE(ReadFile(folder.Path() + "/data/" + Preferences::FileName + ".unreadable"));
     return kills;
 }

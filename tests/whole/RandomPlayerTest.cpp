@@ -181,6 +181,7 @@ TEST_P(AnyPlay, KeepsTheMoneySoundAndAWayBackToTheGym)
         }
     }
     EXPECT_FALSE(game.Prefs().Has("KEY_SAVE_DATA_UNREADABLE"));
+    EXPECT_FALSE(game.Prefs().Has("KEY_SAVE_DATA_BEFORE_REPAIR"));
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomPlayer, AnyPlay, testing::Range(0, 8));

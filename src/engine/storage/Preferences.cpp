@@ -3,8 +3,11 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -17,15 +20,42 @@ namespace engine {
 
 namespace {
 
+constexpr int PageBytes = 4096; ///< SQLite's own.
+constexpr int LogPages = 100;
+constexpr int LogBytes = LogPages * PageBytes;
+
 struct StoreError : std::runtime_error {
-    StoreError(int code, const char* message)
-        : std::runtime_error(message)
-        , isDamage((code & 255) == SQLITE_NOTADB || (code & 255) == SQLITE_CORRUPT)
+    StoreError(int code, int systemError)
+        : std::runtime_error(sqlite3_errstr(code))
+        , code(code & 255)
+        , systemError(systemError)
+        , isDamage(this->code == SQLITE_NOTADB || this->code == SQLITE_CORRUPT)
     {
     }
 
+    int code;
+    int systemError; ///< What the system said of the last call that failed, or 0.
     bool isDamage;
 };
+
+/// What went wrong with the file at `path`, said of its folder where the folder is the cause. SQLite's own words say
+/// little of that, and the last error of the system that it keeps is often of a later attempt, so the folder is looked
+/// at afresh.
+std::string Explain(const std::string& path, const StoreError& error)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        return fmt::format("{} is read-only", folder);
+    if (access(path.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+        return fmt::format("{} is read-only", path);
+    struct statvfs disk { };
+    const bool isNearlyFull = statvfs(folder.c_str(), &disk) == 0 && disk.f_bavail * disk.f_frsize < LogBytes;
+    const bool isFull = error.systemError == ENOSPC || error.systemError == EDQUOT || error.code == SQLITE_FULL
+        || (error.code == SQLITE_IOERR && isNearlyFull);
+    if (isFull)
+        return fmt::format("the disk is full: {} has no room left", folder);
+    return fmt::format("{}: {}", path, error.what());
+}
 
 /// The open file. Every operation throws `StoreError` when it fails.
 class Store {
@@ -37,9 +67,15 @@ public:
         const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
         database.reset(opened);
         Check(code);
+        // The log of commits is copied into the file every few hundred kilobytes, and cut back to that size, so that
+        // a game that commits every frame keeps saving on a disk with a megabyte free.
+        const std::string log
+            = fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; "
+                          "PRAGMA journal_size_limit={}",
+                LogPages, LogBytes);
+        Execute(log.c_str());
         // Values live apart from the index of keys, so that finding a key never reads through a large save.
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                "CREATE TABLE IF NOT EXISTS preferences(key TEXT NOT NULL UNIQUE, value)");
+        Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT NOT NULL UNIQUE, value)");
         write = Prepare("INSERT INTO preferences VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
         erase = Prepare("DELETE FROM preferences WHERE key = ?1");
     }
@@ -108,10 +144,10 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    static void Check(int code)
+    void Check(int code) const
     {
         if (code != SQLITE_OK && code != SQLITE_DONE)
-            throw StoreError(code, sqlite3_errstr(code));
+            throw StoreError(code, database ? sqlite3_system_errno(database.get()) : 0);
     }
 
     Statement Prepare(const char* sql)
@@ -220,9 +256,9 @@ struct Preferences::State {
         } catch (const StoreError& error) {
             if (store)
                 store->Abandon();
-            failure = fmt::format("{}: {}", path, error.what());
+            failure = Explain(path, error);
             if (!std::exchange(isFailing, true) && !isQuiet)
-                Log::Error("Cannot write {}. Progress is kept in memory until it can be.", failure);
+                Log::Error("Cannot store the progress: {}. It is kept in memory until it can be.", failure);
         }
         return !isFailing;
     }
@@ -246,7 +282,7 @@ Preferences::Preferences(const std::string& path)
             Log::Error("{} is unreadable ({}). It was moved to {}.", path, error.what(), state->movedAsideTo);
         } else if (holdsData) {
             // Playing on from nothing would later overwrite progress that is only out of reach for now.
-            throw std::runtime_error(fmt::format("cannot read {}: {}", path, error.what()));
+            throw std::runtime_error(fmt::format("cannot read {}: {}", path, Explain(path, error)));
         }
     }
 }

@@ -46,7 +46,7 @@ public:
     bool Sync(std::chrono::milliseconds patience);
     /// From now on a failure is not logged, so that the caller can say what it means.
     void LeaveFailuresToTheCaller();
-    /// Why the last flush failed, with the file's path; empty once one has worked.
+    /// Why the last flush failed, naming the file or its folder; empty once one has worked.
     std::string Failure() const;
 
     /// While one lives, flushes are put off to its end, so that several steps are stored all together or not at all.

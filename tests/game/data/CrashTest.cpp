@@ -106,20 +106,24 @@ TEST(Crash, ThePlayTimeAloneLeavesTheSaveWhereItWas)
     EXPECT_NE(after.at("PLAYTIME"), before.at("PLAYTIME"));
 }
 
-TEST(Crash, UnderTheOpenPopupsKeepsTheirPlainRewardsOnce)
+TEST(Crash, UnderTheOpenPopupsKeepsTheirRewardsOnce)
 {
     Driver game = InGym({.level = 3, .secondsAway = 2 * 3600});
     ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
     UiLevelUp::Setup().Init();
-    const double owed = UiOffline::instance->roundBonus->coinBase + UiLevelUp::instance->roundBonus->coinBase;
+    const double owed = UiLevelUp::instance->roundBonus->coinBase;
+    const double offline = UiOffline::instance->roundBonus->coinBase;
     const int count = Register::CurrentTapCount();
     ASSERT_TRUE(game.WaitUntil([count] { return Register::CurrentTapCount() > count; }));
     game.Kill();
     game.Relaunch();
     EnterGym(game);
     game.Wait(3);
-    EXPECT_EQ(game.Count("UiOffline"), 0);
+    EXPECT_EQ(game.Count("UiLevelUp"), 0);
     EXPECT_DOUBLE_EQ(game.Coin(), 200 + owed);
+    // The offline earnings were never paid, so they are offered again.
+    ASSERT_EQ(game.Count("UiOffline"), 1);
+    EXPECT_DOUBLE_EQ(UiOffline::instance->roundBonus->coinBase, offline);
 }
 
 } // namespace

@@ -255,6 +255,88 @@ TEST(DataManager, ARecordWhoseIdCannotBeReadTakesItsPlaceAndKeepsItsProgress)
     }
 }
 
+TEST(DataManager, KeepsTheFurthestOfClashingRecordsPutsMisnamedOnesInPlaceAndKeepsTheSaveAsItWas)
+{
+    // The champion first customer trains the first exercise at level 40; the second, at level 7, trains the first two.
+    const std::string document
+        = R"({"user":{"rank":1,"tutorialStep":7,"coin":50},"savePlayers":[)"
+          R"({"id":"player_0","isUnlocked":true,"level":15,"isChampion":true,"lvBoss":4},)"
+          R"({"id":"player_1","isUnlocked":true,"isSelected":true,"level":7,"lvBoss":2}],"multiPlayers":[)"
+          R"({"player_id":"player_0","exerciseData":[)"
+          R"({"id":"Boy_WK_Overhead_Press","isUnlocked":true,"isSelected":true,"level":40,"levelMax":70,)"
+          R"("costUpgrade":99}]},{"player_id":"player_1","exerciseData":[)"
+          R"({"id":"Boy_WK_Overhead_Press","isUnlocked":true,"level":30,"levelMax":70,"costUpgrade":99},)"
+          R"({"id":"Boy_WK_Biceps_Curl","isUnlocked":true,"isSelected":true,"level":11,"levelMax":70,)"
+          R"("costUpgrade":99}]}]})";
+    constexpr const char* Customer1 = R"("id":"player_1","isUnlocked")";
+    constexpr const char* Exercises1 = R"("exerciseData":[{"id":"Boy_WK_Overhead_Press","isUnlocked":true,"level":30)";
+    const struct {
+        std::string from, to, logged;
+    } cases[] = {
+        {R"("savePlayers":[)", R"("savePlayers":[{"id":"player_0","isUnlocked":true,"level":1},)",
+            "savePlayers[0] and [1] are both for player_0; keeping [1]"},
+        {Exercises1,
+            R"("exerciseData":[{"id":"Boy_WK_Biceps_Curl","isUnlocked":true,"level":1,"levelMax":70},)"
+                + std::string(Exercises1).substr(16),
+            "multiPlayers[1].exerciseData[0] and [2] are both for Boy_WK_Biceps_Curl; keeping [2]"},
+        {R"({"player_id":"player_1")", R"({"player_id":"player_1","exerciseData":[]},{"player_id":"player_1")",
+            "multiPlayers[1] and [2] are both for player_1; keeping [2]"},
+        {Customer1, R"("id":"abc","isUnlocked")", "savePlayers[1] names abc, which is no entry; taking player_1"},
+        {R"("id":"Boy_WK_Biceps_Curl")", R"("id":"123")",
+            "multiPlayers[1].exerciseData[1] names 123, which is no entry; taking Boy_WK_Biceps_Curl"},
+        {R"("savePlayers":[)", R"("savePlayers":[{"id":"abc","level":90},)",
+            "savePlayers[0] names abc, which is no entry, and player_0 at its place has a record; leaving it out"},
+        {Customer1, R"("id":"player_4","isUnlocked")",
+            "savePlayers[1] is for player_4, which is locked; taking player_1"},
+        {R"("id":"Boy_WK_Biceps_Curl")", R"("id":"Boy_WK_Pull_Up")",
+            "multiPlayers[1].exerciseData[1] is for Boy_WK_Pull_Up, which is locked; taking Boy_WK_Biceps_Curl"},
+        {R"("player_id":"player_1")", R"("player_id":"abc")",
+            "multiPlayers[1] names abc, which is no entry; taking player_1"},
+        {R"("player_id":"player_1")", R"("player_id":"player_5")",
+            "multiPlayers[1] is for player_5, which is locked; taking player_1"},
+    };
+    // The customers that are unlocked, then the exercises of each, as the next save would store them.
+    const auto progress = [] {
+        DataManager::SaveGameData();
+        std::string text;
+        for (const auto& customer : DataManager::PlayersAsset().list) {
+            if (customer->isUnlocked)
+                text += fmt::format("{} {} {}{}, ", customer->id, customer->level, customer->lvBoss,
+                    customer->isChampion ? " champion" : "");
+        }
+        for (const MultiPlayerDatabase& customer : DataManager::GameData()->multiPlayers) {
+            text += customer.player_id + ":";
+            for (const ExerciseSaveData& exercise : customer.exerciseData)
+                text += fmt::format(" {} {}", exercise.id, exercise.level);
+            text += "; ";
+        }
+        return text;
+    };
+    const std::string expected = [&] {
+        const Driver stage = LoadedFrom(document);
+        EXPECT_FALSE(stage.Prefs().Has(DataManager::KEY_SAVE_DATA_BEFORE_REPAIR));
+        return progress();
+    }();
+    EXPECT_EQ(expected,
+        "player_0 15 4 champion, player_1 7 2, player_0: Boy_WK_Overhead_Press 40; "
+        "player_1: Boy_WK_Overhead_Press 30 Boy_WK_Biceps_Curl 11; ");
+    for (const auto& damage : cases) {
+        SCOPED_TRACE(damage.to);
+        const auto at = document.find(damage.from);
+        ASSERT_NE(at, std::string::npos);
+        const std::string damaged = std::string(document).replace(at, damage.from.size(), damage.to);
+        Driver stage = LoadedFrom(damaged);
+        EXPECT_EQ(progress(), expected);
+        EXPECT_TRUE(WasLogged(damage.logged));
+        EXPECT_EQ(stage.Prefs().GetString(DataManager::KEY_SAVE_DATA_BEFORE_REPAIR), damaged);
+        EXPECT_FALSE(stage.Prefs().Has(DataManager::KEY_SAVE_DATA_UNREADABLE));
+        // What the load has mended stays mended, and is not set aside again.
+        Reload(stage);
+        EXPECT_EQ(progress(), expected);
+        EXPECT_FALSE(stage.Prefs().Has(std::string(DataManager::KEY_SAVE_DATA_BEFORE_REPAIR) + "_2"));
+    }
+}
+
 TEST(DataManager, SetsAnUnreadableDocumentAsideWithoutOverwritingAnEarlierOne)
 {
     for (const std::string text : {R"({"user":{"coin":12)", "[]", "7", R"({"user":"\)"}) {

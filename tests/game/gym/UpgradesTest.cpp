@@ -158,17 +158,77 @@ TEST(Offline, PaysTwoHoursAwayEvenUnderAFeatureTipAndByTheBackKey)
     EXPECT_NEAR(game.Coin() - 100, 2 * Hour * perSecond, 10 * perSecond);
 }
 
-TEST(Offline, AQuitUnderTheOpenPopupsKeepsTheirPlainRewards)
+TEST(Offline, AQuitUnderTheOpenPopupsKeepsTheirRewards)
 {
     Driver game = InGym({.level = 3, .secondsAway = 2 * Hour});
     ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
     UiLevelUp::Setup().Init();
-    const double owed = UiOffline::instance->roundBonus->coinBase + UiLevelUp::instance->roundBonus->coinBase;
+    const double owed = UiLevelUp::instance->roundBonus->coinBase;
+    const double offline = UiOffline::instance->roundBonus->coinBase;
     game.Away(1);
     EXPECT_EQ(game.Coin(), 100);
     game.Relaunch();
     EnterGym(game);
+    // The level-up pays its plain reward; the offline earnings are offered again, ad and all.
     EXPECT_DOUBLE_EQ(game.Coin(), 200 + owed);
+    ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
+    EXPECT_DOUBLE_EQ(UiOffline::instance->roundBonus->coinBase, offline);
+}
+
+TEST(Offline, StaysOwedHoweverTheLaunchEndsUntilThePopupHasPaidIt)
+{
+    struct Ending {
+        std::string name;
+        std::function<void(Driver&)> end;
+        bool byAd = false; ///< How the last launch claims it.
+    };
+    const auto underTheAd = [](Driver& game) { ASSERT_TRUE(game.WaitUntil([&game] { return !game.Ad().empty(); })); };
+    const auto withThePopup = [](Driver& game) {
+        EnterGym(game);
+        ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
+    };
+    const Ending endings[]{
+        {"a quit under the launch ad", [&](Driver& game) { underTheAd(game), game.Quit(); }},
+        {"a kill under the launch ad", [&](Driver& game) { underTheAd(game), game.Kill(); }},
+        {"a kill at 1 s", [](Driver& game) { game.Wait(1), game.Kill(); }},
+        {"a quit with the popup open", [&](Driver& game) { withThePopup(game), game.Quit(); }, true},
+        {"a kill with the popup open", [&](Driver& game) { withThePopup(game), game.Kill(); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Driver game(SavedAt({.level = 3, .secondsAway = 2 * Hour, .launchAd = true}));
+        // Each later absence is too short to pay by itself.
+        for (int launch = 0; launch < 2; ++launch) {
+            ending.end(game);
+            game.Relaunch(60);
+        }
+        EnterGym(game);
+        ASSERT_TRUE(game.WaitFor("UiOffline/closeBtn"));
+        // Worth the two hours, and the moments of the first launch before its save was loaded, not the time since.
+        const double worth = UiOffline::instance->roundBonus->coinBase;
+        EXPECT_NEAR(worth, OfflineEarnings(2 * Hour), OfflineEarnings(1));
+        EXPECT_EQ(game.Text("UiOffline/txtTime").value().substr(0, 5), "02:00");
+
+        const double before = game.Coin();
+        if (ending.byAd) {
+            ASSERT_TAP(game, "UiOffline/adsBtn");
+            ASSERT_TRUE(WatchAd(game));
+        } else {
+            ASSERT_TAP(game, "UiOffline/closeBtn");
+        }
+        // Killed with the money on its way to the wallet.
+        game.Frames(1);
+        game.Kill();
+        game.Relaunch(60);
+        EnterGym(game);
+        game.Wait(3);
+        EXPECT_EQ(game.Count("UiOffline"), 0);
+        const double paid = game.Coin() - 100 - before;
+        if (ending.byAd)
+            EXPECT_GE(paid, 2 * worth);
+        else
+            EXPECT_DOUBLE_EQ(paid, worth);
+    }
 }
 
 TEST(Offline, IsCappedByVipAndRaisedByItsUpgrade)

@@ -48,13 +48,19 @@ void MakeRunTimeCatalogs()
     MakeRunTimeCopy(state->quests, *authored.questAsset, "QuestAsset");
 }
 
-/// Moves the text out of the next save's way. One that was set aside earlier stays, and this one gets a numbered key.
+/// Keeps a copy of the text under `family`. One that was kept there earlier stays, and this one gets a numbered key.
+void KeepCopy(const char* family, const std::string& text)
+{
+    std::string key = family;
+    for (int number = 2; Prefs().Has(key) && Prefs().GetString(key) != text; ++number)
+        key = fmt::format("{}_{}", family, number);
+    Prefs().SetString(key, text);
+}
+
+/// Moves the text out of the next save's way.
 void SetAside(const std::string& text)
 {
-    std::string key = DataManager::KEY_SAVE_DATA_UNREADABLE;
-    for (int number = 2; Prefs().Has(key) && Prefs().GetString(key) != text; ++number)
-        key = fmt::format("{}_{}", DataManager::KEY_SAVE_DATA_UNREADABLE, number);
-    Prefs().SetString(key, text);
+    KeepCopy(DataManager::KEY_SAVE_DATA_UNREADABLE, text);
     Prefs().Delete(DataManager::KEY_SAVE_GAME_DATA);
     Prefs().Sync();
     state->owesUnreadableNotice = true;
@@ -78,7 +84,11 @@ std::unique_ptr<GameData> ReadStoredDocument()
         SetAside(text);
         return nullptr;
     }
-    RepairSave(*stored, Catalogs::Get());
+    // The next save will no longer hold what the load left out or moved.
+    if (RepairSave(*stored, Catalogs::Get())) {
+        KeepCopy(DataManager::KEY_SAVE_DATA_BEFORE_REPAIR, text);
+        Prefs().Sync();
+    }
     return stored;
 }
 

@@ -19,6 +19,8 @@ class DataManager : public Component {
 public:
     static constexpr const char* KEY_SAVE_GAME_DATA = "KEY_SAVE_DATA";
     static constexpr const char* KEY_SAVE_DATA_UNREADABLE = "KEY_SAVE_DATA_UNREADABLE";
+    /// A readable save as it was before its load had to leave out or move a record.
+    static constexpr const char* KEY_SAVE_DATA_BEFORE_REPAIR = "KEY_SAVE_DATA_BEFORE_REPAIR";
     static constexpr const char* KEY_SAVE_FIRST_OPEN_STEP = "KEY_SAVE_FIRST_OPEN_STEP";
     static constexpr Stored<int> FirstOpenStep{KEY_SAVE_FIRST_OPEN_STEP};
 

@@ -151,9 +151,7 @@ void GameUIManager::CheckOffline()
 {
     if (!DataManager::UserData())
         return;
-    const GameConfig& config = DataManager::GameConfig();
-    const double secondsAway = (Clock::Now() - DataManager::UserData()->LastTimeUpdate()).TotalSeconds();
-    if (secondsAway >= config.minTimeOffline && DataManager::PlayersAsset().At(0).level >= config.levelUnlockOffline)
+    if (OwedOfflineEarnings())
         UiOffline::Setup().Init();
     else if (DailyLoginManager::DailyLogin() > 1 && !DailyLoginManager::IsClaimReward())
         UIDailyLogin::Setup().Show();

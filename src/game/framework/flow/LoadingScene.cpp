@@ -6,6 +6,7 @@
 #include "game/framework/flow/SceneController.h"
 #include "game/framework/state/GameStateManager.h"
 #include "game/framework/ui/PopupMes.h"
+#include "game/gym/upgrades/UiOffline.h"
 #include "game/services/ads/AdsOpenManager.h"
 #include "game/services/remoteconfig/FirebaseManager.h"
 
@@ -23,6 +24,8 @@ void LoadingScene::Awake()
     Instance = this;
     splashScreen->Show();
     *isDoneLoading = false;
+    // Before anything stored with the save replaces the time that it was last written.
+    Subscribe(DataManager::OnLoaded(), [](auto&) { OweTimeAway(); });
 }
 
 void LoadingScene::Start()

@@ -347,7 +347,7 @@ bool OfferLane::Foresee()
     const Mat4 toClip = camera->Projection(device.Aspect()) * camera->View() * figure->Owner().WorldMatrix();
     // He may still be at what he did, or at rest before his first exercise, for a frame or two after one is chosen.
     std::array<std::string_view, 2> states{figure->StateName(), chosen};
-    const auto last = std::ranges::unique(states.begin(), std::ranges::remove(states, "").begin()).begin();
+    const auto last = std::unique(states.begin(), std::remove(states.begin(), states.end(), std::string_view()));
     const bool isSame = std::ranges::equal(states.begin(), last, foreseenStates.begin(), foreseenStates.end());
     if (isSame && toClip == foreseenFrom && screen == foreseenScreen && laidIn == Owner().Rect().Bounds())
         return false;

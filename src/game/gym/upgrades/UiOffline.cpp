@@ -1,5 +1,6 @@
 #include "game/gym/upgrades/UiOffline.h"
 
+#include "engine/storage/Json.h"
 #include "game/data/save/DataManager.h"
 #include "game/features/daily/DailyLoginManager.h"
 #include "game/features/daily/UIDailyLogin.h"
@@ -24,6 +25,7 @@ namespace liftora {
 namespace {
 
 constexpr const char* Placement = "PopupOffline";
+constexpr Stored<std::string> StoredOwed{UiOffline::KEY_OFFLINE_OWED};
 
 double LongestPaidAbsence()
 {
@@ -50,15 +52,31 @@ double OfflineEarnings(double secondsAway)
     return amount + UpgradeLevel(UpgradeType::OfflineRewardBonus) * BonusPerUpgradeLevel * amount;
 }
 
+void OweTimeAway()
+{
+    const GameConfig& config = DataManager::GameConfig();
+    const double secondsAway = (Clock::Now() - DataManager::UserData()->LastTimeUpdate()).TotalSeconds();
+    if (secondsAway < config.minTimeOffline || DataManager::PlayersAsset().At(0).level < config.levelUnlockOffline)
+        return;
+    // An earlier absence that was never paid is still owed, with what it was worth then.
+    OwedOffline owed = OwedOfflineEarnings().value_or(OwedOffline());
+    owed.coin += OfflineEarnings(secondsAway);
+    owed.secondsAway += secondsAway;
+    StoredOwed.Set(WriteNumberList(std::vector{owed.coin, owed.secondsAway}));
+}
+
+std::optional<OwedOffline> OwedOfflineEarnings()
+{
+    const auto values = ParseNumberList(StoredOwed());
+    if (!values || values->size() != 2 || !((*values)[0] >= 0) || !((*values)[1] >= 0))
+        return std::nullopt;
+    return OwedOffline{(*values)[0], (*values)[1]};
+}
+
 void UiOffline::OnAwake()
 {
     closeBtn->onClick.Add(this, &UiOffline::OnClickClose);
     adsBtn->OnClick(this, [this] { adsBtn->Claim(Placement, Bind(&UiOffline::TakeAdReward)); });
-}
-
-void UiOffline::OnStart()
-{
-    CoinManager::PayOnQuit(*this, CoinPosition::Offline, [this] { return roundBonus->coinBase; });
 }
 
 void UiOffline::Init()
@@ -70,12 +88,13 @@ void UiOffline::Init()
 
 void UiOffline::FillData()
 {
-    const double secondsAway = (Clock::Now() - DataManager::UserData()->LastTimeUpdate()).TotalSeconds();
-    // A later tip can stay up for days, and must not cost the player what they have earned.
-    const bool isPaid = !UITutorial::IsShowOpeningTut();
-    const double earnings = isPaid ? OfflineEarnings(secondsAway) : 0;
+    const OwedOffline owed = OwedOfflineEarnings().value_or(OwedOffline());
+    // A later tip can stay up for days, and must not cost the player what they have earned. Under the opening one the
+    // popup pays nothing, and what is owed waits for the next time that the gym opens.
+    isPaid = !UITutorial::IsShowOpeningTut();
+    const double earnings = isPaid ? owed.coin : 0;
     txtCoin->SetText(Util::Convert(earnings));
-    txtTime->SetText(Util::ConvertTime1(SaturateToInt(secondsAway)));
+    txtTime->SetText(Util::ConvertTime1(SaturateToInt(owed.secondsAway)));
     if (isPaid)
         roundBonus->Init(earnings);
 }
@@ -83,6 +102,7 @@ void UiOffline::FillData()
 void UiOffline::OnClickClose()
 {
     ClaimMoney(roundBonus->coinBase, CoinPosition::Offline);
+    SettleOwed();
     DestroyBox();
     if (!DailyLoginManager::IsClaimReward())
         UIDailyLogin::Setup().Show();
@@ -97,8 +117,16 @@ void UiOffline::TakeAdReward()
     DestroyBox();
     PostEvent(EventID::OnUpdateQuest, int(QuestAsset::MultiplyOffline));
     ClaimMoney(roundBonus->coinGetAds, CoinPosition::Offline, roundBonus->txtCoinGet->Owner().Position());
+    SettleOwed();
     if (!DailyLoginManager::IsClaimReward())
         UIDailyLogin::Setup().Show();
+}
+
+void UiOffline::SettleOwed() const
+{
+    // The claim is on its way to the wallet, and is stored with this in one commit.
+    if (isPaid)
+        StoredOwed.Set({});
 }
 
 } // namespace liftora
