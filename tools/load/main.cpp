@@ -55,11 +55,11 @@ public:
         std::sort(all.begin(), all.end());
         return all.empty() ? 0 : all[std::min(all.size() - 1, std::size_t(fraction * double(all.size())))];
     }
-    std::string Report()
+    std::string Report(const char* what = "requests")
     {
         return fmt::format(
-            "{} requests: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms (load average {})",
-            all.size(), At(0.5), At(0.99), At(0.999), At(1), LoadAverage());
+            "{} {}: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms (load average {})",
+            all.size(), what, At(0.5), At(0.99), At(0.999), At(1), LoadAverage());
     }
 
 private:
@@ -93,8 +93,11 @@ public:
     {
         const Clock::time_point start = Clock::now();
         std::vector<protocol::Response> answers;
-        if (!connection || !keepsAlive)
+        if (!connection || !keepsAlive) {
             connection = std::make_unique<WireClient>(server.port, server.tls, Patience);
+            connects.Add(Clock::now() - start);
+        }
+        const Clock::time_point connected = Clock::now();
         std::string bytes;
         for (const protocol::Request& request : requests)
             bytes += WireClient::Post(request.operation, request.token, request.body,
@@ -106,6 +109,7 @@ public:
                 answer = connection->Read();
             if (latencies)
                 latencies->Add(Clock::now() - start);
+            answerTimes.Add(Clock::now() - connected);
             if (!answer) {
                 ++unanswered;
                 answers.push_back({0, ""});
@@ -139,6 +143,8 @@ public:
     }
 
     int unanswered = 0;
+    Latencies connects; ///< Of each connection made, with its handshake.
+    Latencies answerTimes; ///< Of each answer, from when its connection was made.
 
 private:
     const Server server;
@@ -206,7 +212,8 @@ void Beside(const Server& server, const std::string& what, int count, int reques
         for (int turn = 0; turn < requests / 2; ++turn)
             PlayOnce(client, player, turn, latencies);
     });
-    fmt::print("While {} clients {}: {}, {} not answered\n", count, what, latencies.Report(), client.unanswered);
+    fmt::print("While {} clients {}: {}, {} not answered\n  connects: {}\n  answers once connected: {}\n", count, what,
+        latencies.Report(), client.unanswered, client.connects.Report("connections"), client.answerTimes.Report());
 }
 
 /// Measures the other requests until the guessers have made `guessCount` guesses, and at most `most` of them.
