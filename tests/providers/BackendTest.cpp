@@ -18,6 +18,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace liftora {
@@ -59,6 +62,27 @@ int ListenQueueOf(int port)
     if (folder)
         closedir(folder);
     return queue;
+}
+
+/// How many connections to `port` on loopback were opened lately (and closed less than a minute ago): each has a
+/// client's port of its own, on one end or the other.
+std::size_t ConnectionsTo(int port)
+{
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    std::set<std::string> clients;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote;
+        fields >> slot >> local >> remote;
+        const std::string ours = fmt::format(":{:04X}", port);
+        if (remote.ends_with(ours))
+            clients.insert(local.substr(local.find(':')));
+        else if (local.ends_with(ours) && !remote.ends_with(":0000"))
+            clients.insert(remote.substr(remote.find(':')));
+    }
+    return clients.size();
 }
 
 struct BackendTest : testing::Test {
@@ -266,6 +290,32 @@ TEST_F(BackendTest, AnswersTheSameOverHttp)
     EXPECT_THROW(MakeHttpTransport("ftp://host"), std::invalid_argument);
 }
 
+TEST_F(BackendTest, TheGameKeepsOneConnectionAndOpensAnotherWhenTheServerHasClosedIt)
+{
+    const Account player = LogIn("a");
+    BackendServer::Options options = WithCertificate();
+    options.longestIdle = std::chrono::seconds(1);
+    const BackendServer server(backend, options);
+    setenv("SSL_CERT_FILE", options.certificateFile.c_str(), 1);
+    const auto http = MakeHttpTransport(server.Url());
+    struct Step {
+        std::chrono::milliseconds before; ///< The wait before the request.
+        std::size_t connections; ///< Made once it is answered.
+    };
+    const Step steps[]
+        = {{{}, 1}, {{}, 1}, {std::chrono::milliseconds(500), 1}, {std::chrono::milliseconds(1600), 2}, {{}, 2}};
+    int value = 0;
+    for (const Step& step : steps) {
+        std::this_thread::sleep_for(step.before);
+        EXPECT_EQ(
+            http->Send({"set-statistic", player.token, OnBoard(fmt::format(R"("value":{})", ++value))}).status, 200)
+            << value;
+        EXPECT_EQ(ConnectionsTo(PortOf(server.Url())), step.connections) << value;
+    }
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(Rows(Page(player)), fmt::format("0:{} ", value));
+}
+
 TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 {
     BackendServer::Options options = WithCertificate();
@@ -290,7 +340,10 @@ TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 TEST_F(BackendTest, QueuesABurstOfConnections)
 {
     const BackendServer server(backend, BackendServer::Options());
-    EXPECT_GE(ListenQueueOf(PortOf(server.Url())), 128);
+    std::ifstream systemsLimit("/proc/sys/net/core/somaxconn");
+    int most = 0;
+    systemsLimit >> most;
+    EXPECT_EQ(ListenQueueOf(PortOf(server.Url())), most);
 }
 
 TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirRequestsByteByByte)
@@ -492,7 +545,8 @@ TEST_F(BackendTest, FramesEachRequestAsAProxyInFrontOfItWould)
 {
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
-    const std::string start = "POST /v1/set-statistic HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + player.token;
+    const std::string start
+        = "POST /v1/set-statistic HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + player.token;
     const std::string head = start + "\r\n";
     const std::string body = OnBoard(R"("value":9)");
     const std::string length = fmt::format("Content-Length: {}\r\n\r\n", body.size());
@@ -525,11 +579,13 @@ TEST_F(BackendTest, FramesEachRequestAsAProxyInFrontOfItWould)
         {"a chunk's line of a byte more", chunked(1025, 2), 400, "extensions"},
         {"trailers of 4 KiB", chunked(size.size(), 4096), 200, ""},
         {"trailers of a byte more", chunked(size.size(), 4097), 431, "trailers"},
-        {"a folded trailer", head + "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\n" + body + "\r\n0\r\nX-T: a\r\n b\r\n\r\n",
-            400, "folded"},
-        {"bytes after the JSON", head + fmt::format("Content-Length: {}\r\n\r\n", body.size() + 1) + body + "x", 400, ""},
-        {"an absolute target", "POST http://127.0.0.1/v1/set-statistic" + head.substr(head.find(" HTTP/")) + length + body,
-            200, ""},
+        {"a folded trailer",
+            head + "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\n" + body + "\r\n0\r\nX-T: a\r\n b\r\n\r\n", 400,
+            "folded"},
+        {"bytes after the JSON", head + fmt::format("Content-Length: {}\r\n\r\n", body.size() + 1) + body + "x", 400,
+            ""},
+        {"an absolute target",
+            "POST http://127.0.0.1/v1/set-statistic" + head.substr(head.find(" HTTP/")) + length + body, 200, ""},
         {"an absolute target with a port and a query",
             "POST HTTPS://[::1]:9/v1/set-statistic?x=1" + head.substr(head.find(" HTTP/")) + length + body, 200, ""},
     };
@@ -731,8 +787,8 @@ TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
             WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")), false, Seconds(4.9),
             Seconds(7)},
         {"silent in the head of a request after an answer", false,
-            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")) + head, false,
-            Seconds(2.9), Seconds(5)},
+            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")) + head, false, Seconds(2.9),
+            Seconds(5)},
         {"a head that trickles on", false, head + "X-Slow: ", true, Seconds(9.9), Seconds(12)},
         {"a body that trickles on", false, head + "Content-Length: 1000\r\n\r\n{", true, Seconds(9.9), Seconds(12)},
         {"a chunked body that trickles on", false, head + "Transfer-Encoding: chunked\r\n\r\n3e8\r\n{", true,

@@ -37,7 +37,8 @@ using Tcp = asio::ip::tcp;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t LongestPath = 64;
-constexpr std::size_t LongestHead = 16 * 1024; ///< Bytes, with the line that ends it; each of ours needs well under one.
+constexpr std::size_t LongestHead
+    = 16 * 1024; ///< Bytes, with the line that ends it; each of ours needs well under one.
 /// Of a chunk's line: its size and its extensions, which we never read.
 constexpr std::size_t LongestChunkLine = 1024;
 /// Of the fields after a chunked body's last chunk, with the empty line that ends them; we never read them either.
@@ -132,8 +133,8 @@ std::optional<protocol::Response> ChunkFaultOf(std::string_view pending)
     const std::size_t fieldsEnd = trailers.starts_with("\r\n") ? 0 : trailers.find("\r\n\r\n");
     const std::size_t length = fieldsEnd == 0 ? 2 : fieldsEnd + 4;
     if (fieldsEnd == trailers.npos ? trailers.size() >= LongestTrailers : length > LongestTrailers)
-        return Refused(Refusal::Code::TooLarge,
-            fmt::format("a request's trailers have at most {} bytes", LongestTrailers), 431);
+        return Refused(
+            Refusal::Code::TooLarge, fmt::format("a request's trailers have at most {} bytes", LongestTrailers), 431);
     if (IsFolded(trailers.substr(0, fieldsEnd)))
         return Refused(Refusal::Code::InvalidRequest, "a request's trailer lines are not folded");
     return std::nullopt;
@@ -237,8 +238,8 @@ private:
         buffer.shrink_to_fit();
         Socket().expires_after(patience);
         OnStream([this](auto& stream) {
-            stream.async_read_some(
-                buffer.prepare(ReadSize), [self = shared_from_this()](const beast::error_code& error, std::size_t count) {
+            stream.async_read_some(buffer.prepare(ReadSize),
+                [self = shared_from_this()](const beast::error_code& error, std::size_t count) {
                     if (error == asio::error::operation_aborted && self->isStopping)
                         return self->Close();
                     if (error)
@@ -288,8 +289,8 @@ private:
     {
         Socket().expires_at(std::min(SteadyClock::now() + LongestSilence, requestDeadline));
         OnStream([this](auto& stream) {
-            stream.async_read_some(
-                buffer.prepare(ReadSize), [self = shared_from_this()](const beast::error_code& error, std::size_t count) {
+            stream.async_read_some(buffer.prepare(ReadSize),
+                [self = shared_from_this()](const beast::error_code& error, std::size_t count) {
                     if (error)
                         return; // The client has gone, or fallen silent: it is dropped.
                     self->buffer.commit(count);
@@ -502,11 +503,11 @@ int ListenQueue()
 
 struct BackendServer::State {
     State(Backend& backend, const Options& options)
-        : io(int(IoThreadCount()))
-        , acceptor(asio::make_strand(io))
-        , answering(std::max(4u, IoThreadCount()))
+        : answering(std::max(4u, IoThreadCount()))
         , hashing(Backend::MostHashesAtOnce)
         , shared{backend, answering, hashing, nullptr, options.longestIdle}
+        , io(int(IoThreadCount()))
+        , acceptor(asio::make_strand(io))
     {
         if (!options.certificateFile.empty()) {
             tls.emplace(TlsContext(options));
@@ -545,13 +546,14 @@ struct BackendServer::State {
         });
     }
 
-    std::optional<asio::ssl::context> tls; ///< Outlives the connections, which end with `io`.
-    asio::io_context io;
-    Tcp::acceptor acceptor;
-    std::vector<asio::steady_timer> pauses; ///< One for each take.
+    // Those before `io` outlive the connections, which end with it.
+    std::optional<asio::ssl::context> tls;
     asio::thread_pool answering;
     asio::thread_pool hashing;
     Shared shared;
+    asio::io_context io;
+    Tcp::acceptor acceptor;
+    std::vector<asio::steady_timer> pauses; ///< One for each take.
     std::vector<std::thread> threads;
     std::string url;
 };
