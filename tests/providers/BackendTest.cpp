@@ -736,6 +736,12 @@ TEST_F(BackendTest, StopsOnlyOnceItHasAnsweredEveryRequestThatItHasBegunToTake)
     }
     WireClient silent(port);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Each sends a whole request as the stop begins, which may not have been taken, nor read, when it does.
+    std::vector<std::unique_ptr<WireClient>> late;
+    for (int client = 0; client < Halves; ++client) {
+        late.push_back(std::make_unique<WireClient>(port));
+        late.back()->Send(score);
+    }
 
     const auto start = std::chrono::steady_clock::now();
     std::atomic<bool> isStopped = false;
@@ -752,6 +758,10 @@ TEST_F(BackendTest, StopsOnlyOnceItHasAnsweredEveryRequestThatItHasBegunToTake)
         half->Send(score.substr(score.size() - body.size() / 2));
         const auto answer = half->Read();
         EXPECT_TRUE(answer && answer->status == 200 && answer->isLast);
+    }
+    for (const auto& client : late) {
+        const auto answer = client->Read();
+        EXPECT_EQ(answer ? answer->status : 0, 200);
     }
     stopping.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
         int longestIdle = int(options.longestIdle.count());
         CLI::App app("Serves Liftora's accounts and weekly leaderboard. Start the game with --backend URL to use it. "
                      "On SIGTERM or SIGINT it takes no more connections, closes those that wait, answers every "
-                     "request that it has begun to take, and exits with 0 within 10 seconds.");
+                     "request that has come, and exits with 0 within 10 seconds.");
         app.set_version_flag("--version", "liftora-backend " + engine::Version());
         app.add_option("--db", databaseFile, "The SQLite file; made when missing")->type_name("FILE")->required();
         app.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, 65535))->required();

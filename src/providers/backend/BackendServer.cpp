@@ -3,6 +3,7 @@
 #include "providers/backend/Backend.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
@@ -204,11 +205,14 @@ public:
         asio::dispatch(Executor(), [self = shared_from_this()] { self->Await(LongestSilence); });
     }
 
-    /// Ends the connection as soon as it has answered the request that it holds; at once when it holds none.
+    /// Ends the connection as soon as it has answered the request that it holds, or that has come for it unread; at
+    /// once when it holds none, or only a TLS greeting.
     void Stop()
     {
         isStopping = true;
-        if (phase == Phase::Waiting || phase == Phase::Handshaking)
+        beast::error_code ignored;
+        const bool hasRequestCome = (!shared.tls || secure) && Socket().socket().available(ignored) > 0;
+        if ((phase == Phase::Waiting && !hasRequestCome) || phase == Phase::Handshaking)
             Socket().cancel();
     }
 
@@ -521,6 +525,8 @@ struct BackendServer::State {
     void Accept(std::size_t take)
     {
         acceptor.async_accept(asio::make_strand(io), [this, take](const beast::error_code& error, Tcp::socket socket) {
+            if (!error)
+                Take(std::move(socket));
             if (error == asio::error::operation_aborted || !acceptor.is_open())
                 return;
             if (error) {
@@ -532,18 +538,42 @@ struct BackendServer::State {
                 });
                 return;
             }
-            beast::error_code ignored;
-            socket.set_option(Tcp::no_delay(true), ignored);
-            auto connection = std::make_shared<Connection>(std::move(socket), shared);
-            {
-                const std::lock_guard lock(shared.mutex);
-                if (shared.isStopping)
-                    return;
-                shared.open.emplace(connection.get(), connection);
-            }
-            connection->Start();
             Accept(take);
         });
+    }
+
+    /// Starts a connection that has been accepted; one accepted as the server stops is stopped in its turn, so that
+    /// a request that has come on it is answered.
+    void Take(Tcp::socket socket)
+    {
+        beast::error_code ignored;
+        socket.set_option(Tcp::no_delay(true), ignored);
+        const auto connection = std::make_shared<Connection>(std::move(socket), shared);
+        bool isStopping = false;
+        {
+            const std::lock_guard lock(shared.mutex);
+            shared.open.emplace(connection.get(), connection);
+            isStopping = shared.isStopping;
+        }
+        connection->Start();
+        if (isStopping)
+            asio::post(connection->Executor(), [connection] { connection->Stop(); });
+    }
+
+    /// Takes the connections that the system has queued, whose requests may have come, and then no more.
+    void StopAccepting()
+    {
+        beast::error_code error;
+        acceptor.non_blocking(true, error);
+        while (!error) {
+            Tcp::socket socket(asio::make_strand(io));
+            acceptor.accept(socket, error);
+            if (!error)
+                Take(std::move(socket));
+        }
+        acceptor.close(error);
+        for (asio::steady_timer& pause : pauses)
+            pause.cancel();
     }
 
     // Those before `io` outlive the connections, which end with it.
@@ -552,6 +582,8 @@ struct BackendServer::State {
     asio::thread_pool hashing;
     Shared shared;
     asio::io_context io;
+    /// Keeps the threads of `io` running while every connection waits for a pool, the acceptor closed by a stop.
+    asio::executor_work_guard<asio::io_context::executor_type> working{io.get_executor()};
     Tcp::acceptor acceptor;
     std::vector<asio::steady_timer> pauses; ///< One for each take.
     std::vector<std::thread> threads;
@@ -598,10 +630,7 @@ void BackendServer::Stop(std::chrono::milliseconds bound)
     const auto deadline = std::chrono::steady_clock::now() + bound;
     std::promise<void> closed;
     asio::post(state->acceptor.get_executor(), [this, &closed] {
-        beast::error_code ignored;
-        state->acceptor.close(ignored);
-        for (asio::steady_timer& pause : state->pauses)
-            pause.cancel();
+        state->StopAccepting();
         closed.set_value();
     });
     closed.get_future().wait();
