@@ -186,7 +186,8 @@ std::optional<protocol::Response> ScreenOf(const http::request<http::string_body
 class Connection final : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Tcp::socket socket, Shared& shared)
-        : plain(std::move(socket))
+        : strand(socket.get_executor())
+        , plain(std::move(socket))
         , shared(shared)
     {
         parserHeard = [this](std::uint64_t size, beast::string_view, beast::error_code&) { chunkLeft = size; };
@@ -216,7 +217,8 @@ public:
             Socket().cancel();
     }
 
-    asio::any_io_executor Executor() { return plain.get_executor(); }
+    /// Of every step of the connection, whichever thread starts it.
+    const asio::any_io_executor& Executor() const { return strand; }
 
 private:
     enum class Phase { Waiting, Handshaking, Reading, Running, Writing, Closing };
@@ -451,6 +453,7 @@ private:
             });
     }
 
+    const asio::any_io_executor strand;
     beast::tcp_stream plain; ///< Moved into `secure` once a TLS client's first bytes have come.
     std::optional<beast::ssl_stream<beast::tcp_stream>> secure;
     Shared& shared;
