@@ -71,16 +71,16 @@ std::size_t ConnectionsTo(int port)
     std::ifstream table("/proc/net/tcp");
     std::string line;
     std::getline(table, line);
+    const std::string ours = fmt::format("0100007F:{:04X}", port); // 127.0.0.1, as the table writes it.
     std::set<std::string> clients;
     while (std::getline(table, line)) {
         std::istringstream fields(line);
         std::string slot, local, remote;
         fields >> slot >> local >> remote;
-        const std::string ours = fmt::format(":{:04X}", port);
-        if (remote.ends_with(ours))
-            clients.insert(local.substr(local.find(':')));
-        else if (local.ends_with(ours) && !remote.ends_with(":0000"))
-            clients.insert(remote.substr(remote.find(':')));
+        if (remote == ours)
+            clients.insert(local);
+        else if (local == ours && !remote.ends_with(":0000"))
+            clients.insert(remote);
     }
     return clients.size();
 }
