@@ -80,7 +80,7 @@ bool WireClient::Send(std::string_view bytes)
     return true;
 }
 
-std::optional<WireClient::Answer> WireClient::Read()
+std::optional<WireClient::Answer> WireClient::Read(bool hasBody)
 {
     std::size_t headEnd;
     while ((headEnd = pending.find("\r\n\r\n")) == pending.npos)
@@ -93,7 +93,7 @@ std::optional<WireClient::Answer> WireClient::Read()
     std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     answer.isLast = lowered.find("\r\nconnection: close\r\n") != lowered.npos;
     const std::size_t length = lowered.find("content-length:");
-    const std::size_t bodyLength = length == lowered.npos ? 0 : std::stoul(lowered.substr(length + 15));
+    const std::size_t bodyLength = length == lowered.npos || !hasBody ? 0 : std::stoul(lowered.substr(length + 15));
     while (pending.size() < answer.head.size() + bodyLength)
         if (!Receive())
             return std::nullopt;

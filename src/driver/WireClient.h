@@ -34,8 +34,9 @@ public:
     bool IsConnected() const { return isConnected; }
     /// False when not all of it could be sent.
     bool Send(std::string_view bytes);
-    /// The next answer, or none when the connection ends, or stays silent, before it is whole.
-    std::optional<Answer> Read();
+    /// The next answer, or none when the connection ends, or stays silent, before it is whole. Without `hasBody`, as
+    /// of an answer to a HEAD, its head alone, whatever length it gives.
+    std::optional<Answer> Read(bool hasBody = true);
     /// Whether the server ends the connection, having sent nothing more, before the patience runs out.
     bool IsClosed();
     /// Reads what comes within the patience; false when the connection has ended or stayed silent.

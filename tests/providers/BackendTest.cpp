@@ -18,6 +18,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace liftora {
@@ -59,6 +62,27 @@ int ListenQueueOf(int port)
     if (folder)
         closedir(folder);
     return queue;
+}
+
+/// How many connections to `port` on loopback were opened lately (and closed less than a minute ago): each has a
+/// client's port of its own, on one end or the other.
+std::size_t ConnectionsTo(int port)
+{
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    const std::string ours = fmt::format("0100007F:{:04X}", port); // 127.0.0.1, as the table writes it.
+    std::set<std::string> clients;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote;
+        fields >> slot >> local >> remote;
+        if (remote == ours)
+            clients.insert(local);
+        else if (local == ours && !remote.ends_with(":0000"))
+            clients.insert(remote);
+    }
+    return clients.size();
 }
 
 struct BackendTest : testing::Test {
@@ -266,6 +290,32 @@ TEST_F(BackendTest, AnswersTheSameOverHttp)
     EXPECT_THROW(MakeHttpTransport("ftp://host"), std::invalid_argument);
 }
 
+TEST_F(BackendTest, TheGameKeepsOneConnectionAndOpensAnotherWhenTheServerHasClosedIt)
+{
+    const Account player = LogIn("a");
+    BackendServer::Options options = WithCertificate();
+    options.longestIdle = std::chrono::seconds(1);
+    const BackendServer server(backend, options);
+    setenv("SSL_CERT_FILE", options.certificateFile.c_str(), 1);
+    const auto http = MakeHttpTransport(server.Url());
+    struct Step {
+        std::chrono::milliseconds before; ///< The wait before the request.
+        std::size_t connections; ///< Made once it is answered.
+    };
+    const Step steps[]
+        = {{{}, 1}, {{}, 1}, {std::chrono::milliseconds(500), 1}, {std::chrono::milliseconds(1600), 2}, {{}, 2}};
+    int value = 0;
+    for (const Step& step : steps) {
+        std::this_thread::sleep_for(step.before);
+        EXPECT_EQ(
+            http->Send({"set-statistic", player.token, OnBoard(fmt::format(R"("value":{})", ++value))}).status, 200)
+            << value;
+        EXPECT_EQ(ConnectionsTo(PortOf(server.Url())), step.connections) << value;
+    }
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_EQ(Rows(Page(player)), fmt::format("0:{} ", value));
+}
+
 TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 {
     BackendServer::Options options = WithCertificate();
@@ -290,7 +340,10 @@ TEST_F(BackendTest, SpeaksTlsWithACertificateToThoseWhoTrustIt)
 TEST_F(BackendTest, QueuesABurstOfConnections)
 {
     const BackendServer server(backend, BackendServer::Options());
-    EXPECT_GE(ListenQueueOf(PortOf(server.Url())), 128);
+    std::ifstream systemsLimit("/proc/sys/net/core/somaxconn");
+    int most = 0;
+    systemsLimit >> most;
+    EXPECT_EQ(ListenQueueOf(PortOf(server.Url())), most);
 }
 
 TEST_F(BackendTest, AnswersWhileACrowdOfClientsSendsTheirRequestsByteByByte)
@@ -488,10 +541,246 @@ TEST_F(BackendTest, RefusesBadFramingAtOnceAndCloses)
     EXPECT_EQ(Rows(Page(player)), "");
 }
 
-TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
+TEST_F(BackendTest, FramesEachRequestAsAProxyInFrontOfItWould)
 {
     const Account player = LogIn("a");
     const BackendServer server(backend, BackendServer::Options());
+    const std::string start
+        = "POST /v1/set-statistic HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + player.token;
+    const std::string head = start + "\r\n";
+    const std::string body = OnBoard(R"("value":9)");
+    const std::string length = fmt::format("Content-Length: {}\r\n\r\n", body.size());
+    // A head of `size` bytes, padded with a header of its own.
+    const auto headOf = [&](std::size_t size) {
+        return head + "X-Pad: " + std::string(size - head.size() - length.size() - 9, 'x') + "\r\n" + length + body;
+    };
+    // The body in one chunk, whose line has `line` bytes, and `trailers` of their own size after the last.
+    const std::string size = fmt::format("{:x}", body.size());
+    const auto chunked = [&](std::size_t line, std::size_t trailers, const std::string& codings = "chunked") {
+        const std::string extension = line > size.size() ? ";e=" + std::string(line - size.size() - 3, 'x') : "";
+        const std::string trailer = trailers > 2 ? "X-T: " + std::string(trailers - 9, 'y') + "\r\n" : "";
+        return head + "Transfer-Encoding: " + codings + "\r\n\r\n" + size + extension + "\r\n" + body + "\r\n0\r\n"
+            + trailer + "\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string request;
+        int status;
+        const char* says; ///< In the refusal's message.
+    };
+    const Case cases[] = {
+        {"a head of 16 KiB", headOf(16 * 1024), 200, ""},
+        {"a head of a byte more", headOf(16 * 1024 + 1), 431, "head"},
+        {"a folded header", head + "X-Folded: a\r\n b\r\n" + length + body, 400, "folded"},
+        {"a header folded with a tab", head + "X-Folded: a\r\n\tb\r\n" + length + body, 400, "folded"},
+        {"a coding before chunked", chunked(size.size(), 2, "gzip, chunked"), 400, "chunked"},
+        {"chunked twice", chunked(size.size(), 2, "chunked\r\nTransfer-Encoding: chunked"), 400, ""},
+        {"a chunk's line of 1 KiB", chunked(1024, 2), 200, ""},
+        {"a chunk's line of a byte more", chunked(1025, 2), 400, "extensions"},
+        {"trailers of 4 KiB", chunked(size.size(), 4096), 200, ""},
+        {"trailers of a byte more", chunked(size.size(), 4097), 431, "trailers"},
+        {"a folded trailer",
+            head + "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\n" + body + "\r\n0\r\nX-T: a\r\n b\r\n\r\n", 400,
+            "folded"},
+        {"bytes after the JSON", head + fmt::format("Content-Length: {}\r\n\r\n", body.size() + 1) + body + "x", 400,
+            ""},
+        {"an absolute target",
+            "POST http://127.0.0.1/v1/set-statistic" + head.substr(head.find(" HTTP/")) + length + body, 200, ""},
+        {"an absolute target with a port and a query",
+            "POST HTTPS://[::1]:9/v1/set-statistic?x=1" + head.substr(head.find(" HTTP/")) + length + body, 200, ""},
+    };
+    for (const Case& each : cases) {
+        Score(player, 1);
+        WireClient client(PortOf(server.Url()));
+        client.Send(each.request);
+        const auto answer = client.Read();
+        ASSERT_TRUE(answer) << each.name;
+        EXPECT_EQ(answer->status, each.status) << each.name << ": " << answer->body;
+        EXPECT_NE(answer->body.find(each.says), answer->body.npos) << each.name << ": " << answer->body;
+        EXPECT_EQ(Rows(Page(player)), each.status == 200 ? "0:9 " : "0:1 ") << each.name;
+    }
+}
+
+TEST_F(BackendTest, AnswersAHeadWithAHeadAloneAndTheRequestAfterItInTurn)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    const std::string score = WireClient::Post("set-statistic", player.token, OnBoard(R"("value":5)"));
+    for (const std::string target : {"/v1/get-board", "/v1/nothing", "/", "http://127.0.0.1/v1/get-board"}) {
+        WireClient client(PortOf(server.Url()));
+        client.Send("HEAD " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" + score);
+        const auto head = client.Read(false);
+        ASSERT_TRUE(head) << target;
+        EXPECT_EQ(head->status, 404) << target;
+        const auto next = client.Read();
+        ASSERT_TRUE(next) << target;
+        EXPECT_EQ(next->status, 200) << target << ": " << next->head;
+        EXPECT_EQ(next->body, R"({"ok":true})") << target;
+    }
+}
+
+TEST_F(BackendTest, TellsAClientThatWaitsWhetherToSendItsBody)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    const std::string body = OnBoard(R"("value":8)");
+    const auto head = [&](const std::string& start, std::size_t size, const char* version) {
+        return fmt::format("{} HTTP/{}\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\nExpect: 100-continue\r\n"
+                           "Content-Length: {}\r\n\r\n",
+            start, version, player.token, size);
+    };
+    struct Case {
+        const char* name;
+        std::string head;
+        int beforeBody; ///< The status of what comes before the body is sent; 0 for nothing.
+        int afterBody; ///< 0 when the connection closes instead.
+    };
+    const Case cases[] = {
+        {"an operation", head("POST /v1/set-statistic", body.size(), "1.1"), 100, 200},
+        {"no operation", head("POST /v2/set-statistic", body.size(), "1.1"), 404, 0},
+        {"not a POST", head("PUT /v1/set-statistic", body.size(), "1.1"), 404, 0},
+        {"a body over the largest", head("POST /v1/set-statistic", 100'000, "1.1"), 413, 0},
+        {"HTTP/1.0, which has no interim answers", head("POST /v1/set-statistic", body.size(), "1.0"), 0, 200},
+    };
+    for (const Case& each : cases) {
+        Score(player, 1);
+        WireClient client(PortOf(server.Url()), false, std::chrono::milliseconds(1000));
+        client.Send(each.head);
+        const auto first = client.Read();
+        EXPECT_EQ(first ? first->status : 0, each.beforeBody) << each.name;
+        if (each.afterBody == 0) {
+            EXPECT_TRUE(client.IsClosed()) << each.name;
+            continue;
+        }
+        client.Send(body);
+        const auto last = client.Read();
+        EXPECT_EQ(last ? last->status : 0, each.afterBody) << each.name;
+        EXPECT_EQ(Rows(Page(player)), "0:8 ") << each.name;
+    }
+}
+
+TEST_F(BackendTest, KeepsAConnectionOpenInTheWordsOfTheClientsVersion)
+{
+    const Account player = LogIn("a");
+    const BackendServer server(backend, BackendServer::Options());
+    struct Case {
+        const char* version;
+        const char* headers;
+        const char* says; ///< The answer's Connection header; empty for none.
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"1.0", "Connection: keep-alive\r\n", "keep-alive", true},
+        {"1.0", "Connection: Keep-Alive\r\n", "keep-alive", true},
+        {"1.0", "", "close", false},
+        {"1.1", "", "", true},
+        {"1.1", "Connection: keep-alive\r\n", "", true},
+        {"1.1", "Connection: close\r\n", "close", false},
+    };
+    for (const Case& each : cases) {
+        std::string request = WireClient::Post("set-statistic", player.token, OnBoard(R"("value":3)"), each.headers);
+        request.replace(request.find("HTTP/1.1"), 8, std::string("HTTP/") + each.version);
+        const std::string name = fmt::format("HTTP/{} {}", each.version, each.headers);
+        WireClient client(PortOf(server.Url()), false, std::chrono::milliseconds(1000));
+        for (int turn = 0; turn < 2; ++turn) {
+            client.Send(request);
+            const auto answer = client.Read();
+            ASSERT_TRUE(answer) << name << turn;
+            std::string said;
+            if (const std::size_t at = answer->head.find("\r\nConnection: "); at != std::string::npos)
+                said = answer->head.substr(at + 14, answer->head.find("\r\n", at + 2) - at - 14);
+            EXPECT_EQ(said, each.says) << name;
+            if (!each.isKept) {
+                EXPECT_TRUE(client.IsClosed()) << name;
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(BackendTest, KeepsAConnectionForItsIdleLimitBetweenRequestsAndNoLonger)
+{
+    const Account player = LogIn("a");
+    BackendServer::Options options;
+    options.longestIdle = std::chrono::seconds(1);
+    const BackendServer server(backend, options);
+    const std::string score = WireClient::Post("set-statistic", player.token, OnBoard(R"("value":3)"));
+    WireClient client(PortOf(server.Url()));
+    for (int turn = 0; turn < 3; ++turn) {
+        client.Send(score);
+        const auto answer = client.Read();
+        ASSERT_TRUE(answer && answer->status == 200) << turn;
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    client.SetPatience(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(client.IsClosed());
+}
+
+TEST_F(BackendTest, StopsOnlyOnceItHasAnsweredEveryRequestThatItHasBegunToTake)
+{
+    const Account player = LogIn("a");
+    std::optional<BackendServer> server(std::in_place, backend, BackendServer::Options());
+    const int port = PortOf(server->Url());
+    const std::string body = OnBoard(R"("value":6)");
+    const std::string score = WireClient::Post("set-statistic", player.token, body);
+    constexpr int Halves = 20;
+    std::vector<std::unique_ptr<WireClient>> halves, idle;
+    for (int client = 0; client < Halves; ++client) {
+        // Each has sent its head and half its body.
+        halves.push_back(std::make_unique<WireClient>(port));
+        halves.back()->Send(score.substr(0, score.size() - body.size() / 2));
+        // Each has been answered and waits to send more.
+        idle.push_back(std::make_unique<WireClient>(port));
+        idle.back()->Send(score);
+        ASSERT_TRUE(idle.back()->Read());
+    }
+    WireClient silent(port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Each sends a whole request as the stop begins, which may not have been taken, nor read, when it does.
+    std::vector<std::unique_ptr<WireClient>> late;
+    for (int client = 0; client < Halves; ++client) {
+        late.push_back(std::make_unique<WireClient>(port));
+        late.back()->Send(score);
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<bool> isStopped = false;
+    std::thread stopping([&] {
+        server->Stop();
+        isStopped = true;
+    });
+    for (const auto& waiting : idle)
+        EXPECT_TRUE(waiting->IsClosed());
+    EXPECT_TRUE(silent.IsClosed());
+    EXPECT_FALSE(WireClient(port).IsConnected());
+    EXPECT_FALSE(isStopped);
+    for (const auto& half : halves) {
+        half->Send(score.substr(score.size() - body.size() / 2));
+        const auto answer = half->Read();
+        EXPECT_TRUE(answer && answer->status == 200 && answer->isLast);
+    }
+    for (const auto& client : late) {
+        const auto answer = client->Read();
+        EXPECT_EQ(answer ? answer->status : 0, 200);
+    }
+    stopping.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    // A request that never comes whole holds the stop no longer than its bound.
+    server.emplace(backend, BackendServer::Options());
+    WireClient trickling(PortOf(server->Url()));
+    trickling.Send(score.substr(0, 20));
+    const auto bounded = std::chrono::steady_clock::now();
+    server->Stop(std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - bounded, std::chrono::seconds(2));
+}
+
+TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
+{
+    const Account player = LogIn("a");
+    BackendServer::Options options;
+    options.longestIdle = std::chrono::seconds(5); // Longer than the silence that a request may keep.
+    const BackendServer server(backend, options);
     const BackendServer tlsServer(backend, WithCertificate());
     using Seconds = std::chrono::duration<double>;
     struct Case {
@@ -505,7 +794,10 @@ TEST_F(BackendTest, DropsWhatDoesNotComeWholeInTime)
     const Case cases[] = {
         {"silent in its head", false, head, false, Seconds(2.9), Seconds(5)},
         {"silent after an answer", false,
-            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")), false, Seconds(2.9),
+            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")), false, Seconds(4.9),
+            Seconds(7)},
+        {"silent in the head of a request after an answer", false,
+            WireClient::Post("get-board", player.token, OnBoard(R"("start":0,"count":1)")) + head, false, Seconds(2.9),
             Seconds(5)},
         {"a head that trickles on", false, head + "X-Slow: ", true, Seconds(9.9), Seconds(12)},
         {"a body that trickles on", false, head + "Content-Length: 1000\r\n\r\n{", true, Seconds(9.9), Seconds(12)},

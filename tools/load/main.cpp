@@ -14,6 +14,7 @@
 
 #include <poll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -55,11 +56,11 @@ public:
         std::sort(all.begin(), all.end());
         return all.empty() ? 0 : all[std::min(all.size() - 1, std::size_t(fraction * double(all.size())))];
     }
-    std::string Report()
+    std::string Report(const char* what = "requests")
     {
         return fmt::format(
-            "{} requests: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms (load average {})",
-            all.size(), At(0.5), At(0.99), At(0.999), At(1), LoadAverage());
+            "{} {}: median {:.2f} ms, p99 {:.2f} ms, p99.9 {:.2f} ms, slowest {:.2f} ms (load average {})", all.size(),
+            what, At(0.5), At(0.99), At(0.999), At(1), LoadAverage());
     }
 
 private:
@@ -93,8 +94,11 @@ public:
     {
         const Clock::time_point start = Clock::now();
         std::vector<protocol::Response> answers;
-        if (!connection || !keepsAlive)
+        if (!connection || !keepsAlive) {
             connection = std::make_unique<WireClient>(server.port, server.tls, Patience);
+            connects.Add(Clock::now() - start);
+        }
+        const Clock::time_point connected = Clock::now();
         std::string bytes;
         for (const protocol::Request& request : requests)
             bytes += WireClient::Post(request.operation, request.token, request.body,
@@ -106,6 +110,7 @@ public:
                 answer = connection->Read();
             if (latencies)
                 latencies->Add(Clock::now() - start);
+            answerTimes.Add(Clock::now() - connected);
             if (!answer) {
                 ++unanswered;
                 answers.push_back({0, ""});
@@ -139,6 +144,8 @@ public:
     }
 
     int unanswered = 0;
+    Latencies connects; ///< Of each connection made, with its handshake.
+    Latencies answerTimes; ///< Of each answer, from when its connection was made.
 
 private:
     const Server server;
@@ -206,7 +213,8 @@ void Beside(const Server& server, const std::string& what, int count, int reques
         for (int turn = 0; turn < requests / 2; ++turn)
             PlayOnce(client, player, turn, latencies);
     });
-    fmt::print("While {} clients {}: {}, {} not answered\n", count, what, latencies.Report(), client.unanswered);
+    fmt::print("While {} clients {}: {}, {} not answered\n  connects: {}\n  answers once connected: {}\n", count, what,
+        latencies.Report(), client.unanswered, client.connects.Report("connections"), client.answerTimes.Report());
 }
 
 /// Measures the other requests until the guessers have made `guessCount` guesses, and at most `most` of them.
@@ -291,6 +299,29 @@ void SilentHandshakes(const Server& server, int silent, int requests)
         [&](const std::atomic<bool>& done) {
             Trickle({server.port, false}, hello, "", std::chrono::milliseconds(0), done);
         });
+}
+
+/// The memory that this process holds now, in bytes.
+long ResidentBytes()
+{
+    std::ifstream file("/proc/self/statm");
+    long pages = 0, resident = 0;
+    file >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// The memory that the backend holds for each of `count` connections that have sent nothing yet, over TLS when it
+/// speaks TLS: the clients' side holds a socket each and no more.
+void Silent(const Server& server, int count)
+{
+    const long before = ResidentBytes();
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (int client = 0; client < count; ++client)
+        clients.push_back(std::make_unique<WireClient>(server.port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // Until the backend has taken each.
+    const long grown = ResidentBytes() - before;
+    fmt::print("{} connections that have sent nothing{}: {:.1f} MB more, {:.1f} KB each\n", count,
+        server.tls ? " to a backend that speaks TLS" : "", double(grown) / 1e6, double(grown) / 1e3 / count);
 }
 
 /// Clients that ask for pages in a thousand little ranges, beside the game's requests; and the memory that it took.
@@ -406,13 +437,14 @@ void Crowd(const Server& server, int clients, int requests, bool keepsAlive, boo
 int main(int argc, char** argv)
 {
     using namespace liftora;
-    int scale = 100, port = 0, boardSize = 0, manySlow = 1000, slowChunked = 300, handshakes = 1000;
+    int scale = 100, port = 0, boardSize = 0, manySlow = 1000, slowChunked = 300, handshakes = 1000, silent = 2000;
     bool tls = false;
-    const std::vector<std::string> known{"passwords", "slow", "many-slow", "slow-chunked", "handshakes", "ranged",
-        "crowd", "crowd-kept", "pipelined", "deep"};
+    const std::vector<std::string> known{"passwords", "slow", "many-slow", "slow-chunked", "handshakes", "silent",
+        "ranged", "crowd", "crowd-kept", "pipelined", "deep"};
     std::vector<std::string> loads{"passwords", "slow", "crowd"};
     CLI::App app("Loads a backend of its own on loopback: wrong passwords, slow heads and bodies, silent handshakes, "
-                 "ranged requests, crowds that keep their connections or not, and readers of deep pages, and prints "
+                 "silent connections, ranged requests, crowds that keep their connections or not, and readers of deep "
+                 "pages, and prints "
                  "how long the other requests took.");
     app.set_version_flag("--version", "liftora-load " + engine::Version());
     app.add_option("--scale", scale, "Percent of the full load: 50 clients of 2,000 requests")
@@ -428,7 +460,8 @@ int main(int argc, char** argv)
     for (const auto& [option, count, help] :
         {std::tuple{"--many-slow", &manySlow, "The slow clients of the load many-slow"},
             std::tuple{"--slow-chunked", &slowChunked, "The slow clients of the load slow-chunked"},
-            std::tuple{"--handshakes", &handshakes, "The silent clients of the load handshakes, which needs --tls"}})
+            std::tuple{"--handshakes", &handshakes, "The silent clients of the load handshakes, which needs --tls"},
+            std::tuple{"--silent", &silent, "The connections of the load silent, which tells the memory of each"}})
         app.add_option(option, *count, help)->check(CLI::Range(1, 10'000))->capture_default_str();
     app.add_flag("--tls", tls, "Speak TLS, with a certificate made for the run");
     CLI11_PARSE(app, argc, argv);
@@ -473,6 +506,8 @@ int main(int argc, char** argv)
             SlowChunkedBodies(server, slowChunked, requests);
         if (runs("handshakes"))
             SilentHandshakes(server, handshakes, requests);
+        if (runs("silent"))
+            Silent(server, silent);
         if (runs("ranged"))
             Ranged(server, 200, requests);
         if (runs("crowd"))

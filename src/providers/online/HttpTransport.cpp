@@ -23,6 +23,9 @@ public:
         client.set_write_timeout(Patience);
         client.set_decompress(false);
         client.set_tcp_nodelay(true);
+        // One connection for every request, so that a TLS handshake is made once; when the server has closed it
+        // while it waited, the next request opens another.
+        client.set_keep_alive(true);
     }
 
     protocol::Response Send(const protocol::Request& request) override
