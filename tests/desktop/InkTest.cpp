@@ -5,6 +5,7 @@
 #include "engine/world/Camera.h"
 #include "scenes/figure/Skeleton.h"
 #include "support/Fight.h"
+#include "support/Gym.h"
 
 namespace liftora {
 namespace {
@@ -91,6 +92,57 @@ TEST(Ink, LeavesNoLineUnderAFightersJawAcrossTheNeck)
     for (const glm::ivec2 size : {glm::ivec2{1080, 2400}, {960, 1280}, {720, 1560}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         LookUnderTheJawsInTheSecondFight(size);
+    }
+}
+
+/// How many pixels of the crop are bright and have ink every way round them within a few pixels: what lies behind the
+/// figure, seen through a hole in its outline, rather than through a gap between its parts.
+int PixelsThroughTheInk(const Screenshot& shot, const Crop& crop)
+{
+    constexpr int Reach = 4;
+    const auto isInk = [&shot](int x, int y) { return Brightness(shot.PixelAt(x, y)) < 0.25f; };
+    int through = 0;
+    for (int y = crop.least.y; y < crop.most.y; ++y) {
+        for (int x = crop.least.x; x < crop.most.x; ++x) {
+            if (Brightness(shot.PixelAt(x, y)) < 0.6f)
+                continue;
+            bool isWithin = true;
+            for (const glm::ivec2 way :
+                {glm::ivec2{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}) {
+                bool isInkThatWay = false;
+                for (int step = 1; step <= Reach && !isInkThatWay; ++step)
+                    isInkThatWay = isInk(x + way.x * step, y + way.y * step);
+                isWithin = isWithin && isInkThatWay;
+            }
+            through += isWithin;
+        }
+    }
+    return through;
+}
+
+/// Behind each ear, where the jaw goes into the neck, the outlines of the head and the neck meet in a narrow corner
+/// with the arms' beside them; wherever they leave a gap, the room shows through the ink in specks. The trainee lifts
+/// over his head there, at the commonest phone's size, and is watched for a few seconds of the lift.
+TEST(Ink, ShowsNothingThroughItBehindTheTraineesEars)
+{
+    constexpr int Moments = 16;
+    constexpr double Apart = 0.25; // Seconds.
+    Driver game = InGym({.customer = 1, .level = 8}, {.screenSize = {1080, 2400}});
+    PoseTrainee(game);
+    Screenshot shot;
+    const auto* skeleton = game.Find("Trainee") ? game.Find("Trainee")->FindInChildren<rig::Skeleton>() : nullptr;
+    ASSERT_TRUE(skeleton);
+    const Object& head = *skeleton->bones.at(rig::Head);
+    for (int moment = 0; moment < Moments; ++moment) {
+        game.Wait(Apart);
+        shot.Take();
+        for (const float side : {-1.0f, 1.0f}) {
+            const Crop crop
+                = OnScreen(head, Vec3(side * 0.25f, 1.56f, 0) - rig::RestPosition(rig::Head), {0.08f, 0.09f, 0});
+            EXPECT_EQ(PixelsThroughTheInk(shot, crop), 0)
+                << "at " << (moment + 1) * Apart << " s, from " << crop.least.x << ", " << crop.least.y << " to "
+                << crop.most.x << ", " << crop.most.y;
+        }
     }
 }
 

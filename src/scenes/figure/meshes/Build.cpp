@@ -139,10 +139,16 @@ Shape Joined(const std::vector<Shape>& parts)
                     continue;
                 const float outside = glm::dot(vertex.position - nearest->position, nearest->normal);
                 vertex.crease = std::min(vertex.crease, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
-                // Within the other part its outline is hidden, but where it lies just under that part's surface,
-                // the outline would show through it in specks; just outside, a whole one reaches into that part
-                // and shows only where it comes out, in a thin broken line. It grows from nothing as it leaves.
-                vertex.outline = std::min(vertex.outline, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
+                // Within the other part its outline is hidden. Where that part bends on a bone of its own, as the
+                // neck does under the head, a whole outline just outside it reaches into it and shows only where
+                // it comes out, in a thin broken line, and in the corner behind the ears it leaves holes that the
+                // room shows through; there it grows from nothing as it leaves. Parts on one bone, such as the ears
+                // and the nose on the skull, keep their lines up to the seam.
+                const bool bends = BonesOf(vertex) != BonesOf(*nearest);
+                if (bends)
+                    vertex.outline = std::min(vertex.outline, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
+                else if (outside < 0)
+                    vertex.outline = 0;
             }
         }
     }
