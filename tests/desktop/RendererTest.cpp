@@ -44,6 +44,17 @@ T& AddGraphic(Object& parent, Vec2 topLeft, Vec2 size, Args... args)
     return object.Add<T>(args...);
 }
 
+/// Large text outlined in ink across the lower screen, over a blue screen.
+Label& AddInkedLabelOnBlue(std::string_view text)
+{
+    Object& canvas = AddCanvas();
+    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = Blue;
+    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, std::string(text), 160.0f);
+    label.outlineColor = Ink;
+    label.outlineWidth = 0.1f;
+    return label;
+}
+
 /// How many pixels of a row have this colour.
 int CountInRow(const Screenshot& shot, int y, Color color)
 {
@@ -92,11 +103,7 @@ TEST(Renderer, OutlinesAWordInWhiteWhereItWouldNotStandOutFromItsLabelsOutline)
 {
     constexpr Color Navy = Color::Hex(0x2e348b);
     Driver stage = SmallStage();
-    Object& canvas = AddCanvas();
-    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = Blue;
-    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, "<color=#2e348b>HH</color>", 160.0f);
-    label.outlineColor = Ink;
-    label.outlineWidth = 0.1f;
+    const Label& label = AddInkedLabelOnBlue("<color=#2e348b>HH</color>");
     stage.Frames(1);
 
     Screenshot shot;
@@ -113,11 +120,7 @@ TEST(Renderer, OutlinesAWordInWhiteWhereItWouldNotStandOutFromItsLabelsOutline)
 TEST(Renderer, OutlinesThePointOfANumberAsHighAsItsDigits)
 {
     Driver stage = SmallStage();
-    Object& canvas = AddCanvas();
-    AddGraphic<Image>(canvas, {0, 0}, {720, 1280}).color = Blue;
-    auto& label = AddGraphic<Label>(canvas, {0, 900}, {720, 200}, "1.1", 160.0f);
-    label.outlineColor = Ink;
-    label.outlineWidth = 0.1f;
+    AddInkedLabelOnBlue("1.1");
     stage.Frames(1);
 
     Screenshot shot;
