@@ -146,5 +146,41 @@ TEST(Ink, ShowsNothingThroughItBehindTheTraineesEars)
     }
 }
 
+/// How many rows of the crop hold a pixel as dark as the ink.
+int InkedRows(const Screenshot& shot, const Crop& crop)
+{
+    int inked = 0;
+    for (int y = crop.least.y; y < crop.most.y; ++y) {
+        bool isInked = false;
+        for (int x = crop.least.x; x < crop.most.x && !isInked; ++x)
+            isInked = Brightness(shot.PixelAt(x, y)) < 0.25f;
+        inked += isInked;
+    }
+    return inked;
+}
+
+/// Up each side of the trunk, from the waist to below the armpit, where the arms hang beside it at rest but are lifted
+/// away while the trainee presses: the outline there is the figure's own, against the floor behind it, and runs
+/// unbroken.
+TEST(Ink, OutlinesTheTraineesFlanksWhileHePressesOverhead)
+{
+    Driver game = InGym({.customer = 1, .level = 8}, {.screenSize = {1080, 2400}});
+    PoseTrainee(game);
+    game.Wait(1);
+    Screenshot shot;
+    shot.Take();
+    const auto* skeleton = game.Find("Trainee") ? game.Find("Trainee")->FindInChildren<rig::Skeleton>() : nullptr;
+    ASSERT_TRUE(skeleton);
+    const Object& chest = *skeleton->bones.at(rig::Chest);
+    for (const float side : {-1.0f, 1.0f}) {
+        const Crop crop
+            = OnScreen(chest, Vec3(side * 0.3f, 1.08f, 0) - rig::RestPosition(rig::Chest), {0.2f, 0.08f, 0});
+        const int rows = crop.most.y - crop.least.y;
+        EXPECT_GT(rows, 10);
+        EXPECT_EQ(InkedRows(shot, crop), rows)
+            << "from " << crop.least.x << ", " << crop.least.y << " to " << crop.most.x << ", " << crop.most.y;
+    }
+}
+
 } // namespace
 } // namespace liftora

@@ -143,8 +143,16 @@ Shape Joined(const std::vector<Shape>& parts)
                 // neck does under the head, a whole outline just outside it reaches into it and shows only where
                 // it comes out, in a thin broken line, and in the corner behind the ears it leaves holes that the
                 // room shows through; there it grows from nothing as it leaves. Parts on one bone, such as the ears
-                // and the nose on the skull, keep their lines up to the seam.
-                const bool bends = BonesOf(vertex) != BonesOf(*nearest);
+                // and the nose on the skull, keep their lines up to the seam, as does a point beside a part that
+                // moves only with bones the point follows too, such as the side of the trunk beside the chest's
+                // muscles. An upper arm hangs beside the flank only at rest and swings off it as it lifts, so the
+                // flank keeps its line there too; the arm's own line still grows from nothing out of the shoulder.
+                const bool hangsBeside = std::ranges::any_of(
+                    BonesOf(*nearest), [](int bone) { return bone == rig::UpperArmR || bone == rig::UpperArmL; });
+                const std::vector<int> mine = BonesOf(vertex);
+                const bool bends = !hangsBeside && std::ranges::any_of(BonesOf(*nearest), [&mine](int bone) {
+                    return std::ranges::find(mine, bone) == mine.end();
+                });
                 if (bends)
                     vertex.outline = std::min(vertex.outline, std::clamp((outside - SeamReach) / Fade, 0.0f, 1.0f));
                 else if (outside < 0)
