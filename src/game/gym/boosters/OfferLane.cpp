@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <queue>
 
 namespace liftora {
@@ -91,41 +92,13 @@ public:
         std::vector<std::size_t> reached(free.size(), points.size());
         for (std::size_t point = points.size(); point-- > 0;)
             reached[Nearest(points[point])] = point;
-        const std::size_t start = Nearest(from);
-        std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
-        std::vector<std::size_t> before(free.size(), free.size());
-        using Entry = std::pair<float, std::size_t>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-        cost[start] = 0;
-        open.emplace(0, start);
-        std::size_t end = start;
-        while (!open.empty()) {
-            const auto [spent, cell] = open.top();
-            open.pop();
-            if (spent > cost[cell])
-                continue;
-            end = cell;
-            if (reached[cell] < points.size())
-                break;
-            const int column = int(cell) % columns, row = int(cell) / columns;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    if ((dx == 0 && dy == 0) || !IsIn(column + dx, row + dy))
-                        continue;
-                    const std::size_t next = Index(column + dx, row + dy);
-                    const float step = (dx != 0 && dy != 0 ? 1.4142f : 1.0f) * (free[next] ? 1 : Blocked);
-                    if (spent + step < cost[next]) {
-                        cost[next] = spent + step;
-                        before[next] = cell;
-                        open.emplace(cost[next], next);
-                    }
-                }
-            }
-        }
-        std::vector<Vec2> way;
-        for (std::size_t cell = end; cell < free.size(); cell = before[cell])
-            way.push_back(At(int(cell) % columns, int(cell) / columns));
-        std::ranges::reverse(way);
+        const auto [way, end] = Search(
+            {Nearest(from)}, [&](std::size_t cell) { return reached[cell] < points.size(); },
+            [&](int column, int row, int dx, int dy) -> std::optional<float> {
+                if (!IsIn(column + dx, row + dy))
+                    return std::nullopt;
+                return free[Index(column + dx, row + dy)] ? 1.0f : Blocked;
+            });
         return {way, std::min(reached[end], points.size() - 1)};
     }
 
@@ -227,46 +200,63 @@ private:
     std::vector<Vec2> Cheapest(const std::vector<std::size_t>& starts, int last) const
     {
         const std::vector<int> distance = Distances();
+        const auto isLast = [&](std::size_t cell) { return int(cell) % columns == last; };
+        const auto [path, end]
+            = Search(starts, isLast, [&](int column, int row, int dx, int dy) -> std::optional<float> {
+                  if (!IsFree(column + dx, row + dy)
+                      || (dx != 0 && dy != 0 && !(IsFree(column + dx, row) && IsFree(column, row + dy))))
+                      return std::nullopt;
+                  return 1 + Crowding / float(std::min(distance[Index(column + dx, row + dy)], columns + rows));
+              });
+        return isLast(end) ? path : std::vector<Vec2>{};
+    }
+
+    /// The cheapest way from any of `starts` to a place that `isEnd` takes, in steps between neighbouring places,
+    /// and the place where it ends: the last one reached, where none is taken. `price(column, row, dx, dy)` gives
+    /// what a step from a place to its neighbour costs, a step across a corner that and half as much again, or
+    /// nothing where there is no step.
+    template <class IsEnd, class Price>
+    std::pair<std::vector<Vec2>, std::size_t> Search(
+        const std::vector<std::size_t>& starts, const IsEnd& isEnd, const Price& price) const
+    {
         std::vector<float> cost(free.size(), std::numeric_limits<float>::max());
-        std::vector<std::size_t> from(free.size(), free.size());
+        std::vector<std::size_t> before(free.size(), free.size());
         using Entry = std::pair<float, std::size_t>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
         for (const std::size_t start : starts) {
             cost[start] = 0;
             open.emplace(0, start);
         }
-        std::size_t end = free.size();
+        std::size_t end = starts.empty() ? free.size() : starts.front();
         while (!open.empty()) {
             const auto [spent, cell] = open.top();
             open.pop();
             if (spent > cost[cell])
                 continue;
-            const int column = int(cell) % columns, row = int(cell) / columns;
-            if (column == last) {
-                end = cell;
+            end = cell;
+            if (isEnd(cell))
                 break;
-            }
+            const int column = int(cell) % columns, row = int(cell) / columns;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    if ((dx == 0 && dy == 0) || !IsFree(column + dx, row + dy)
-                        || (dx != 0 && dy != 0 && !(IsFree(column + dx, row) && IsFree(column, row + dy))))
+                    const std::optional<float> each = dx == 0 && dy == 0 ? std::nullopt : price(column, row, dx, dy);
+                    if (!each)
                         continue;
                     const std::size_t next = Index(column + dx, row + dy);
-                    const float step = (dx != 0 && dy != 0 ? 1.4142f : 1.0f)
-                        * (1 + Crowding / float(std::min(distance[next], columns + rows)));
+                    const float step = (dx != 0 && dy != 0 ? 1.4142f : 1.0f) * *each;
                     if (spent + step < cost[next]) {
                         cost[next] = spent + step;
-                        from[next] = cell;
+                        before[next] = cell;
                         open.emplace(cost[next], next);
                     }
                 }
             }
         }
-        std::vector<Vec2> path;
-        for (std::size_t cell = end; cell < free.size(); cell = from[cell])
-            path.push_back(At(int(cell) % columns, int(cell) / columns));
-        std::ranges::reverse(path);
-        return path;
+        std::vector<Vec2> way;
+        for (std::size_t cell = end; cell < free.size(); cell = before[cell])
+            way.push_back(At(int(cell) % columns, int(cell) / columns));
+        std::ranges::reverse(way);
+        return {way, end};
     }
 
     Vec2 origin{0};
