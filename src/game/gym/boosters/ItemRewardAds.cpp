@@ -95,9 +95,7 @@ void ItemRewardAds::Reroute()
         return;
     tween::Kill(Owner());
     Owner().SetLocalScale(lane->OfferScale());
-    way.insert(way.begin(), Owner().Position());
-    const float glide = LengthOf(way) / speed;
-    way.erase(way.begin());
+    const float glide = (glm::distance(Owner().Position(), way.front()) + LengthOf(way)) / speed;
     tween::Path(Owner(), std::move(way), glide).Eased(Ease::Linear).RealTime();
 }
 
